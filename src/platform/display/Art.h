@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace orvane::platform::art {
+
+/// Makes the items of "art/<name>.qml". Art that does not load is a broken build and ends the program.
+std::unique_ptr<QQuickItem> load(const QString& name);
+
+/// The address of the picture "art/<name>.svg".
+QString picture(const QString& name);
+
+/// The embedded text face, which falls back to the embedded Chinese and Thai ones.
+QFont font(int pixelSize, bool bold);
+
+} // namespace orvane::platform::art

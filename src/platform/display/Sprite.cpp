@@ -1,0 +1,86 @@
+#include "platform/display/Sprite.h"
+
+#include "platform/display/SpriteCache.h"
+#include "platform/display/Stage.h"
+
+#include <QPainter>
+
+namespace orvane::platform {
+
+void Sprite::repaint() {
+    stale = true;
+    polish();
+}
+
+void Sprite::updatePolish() {
+    const auto* stage = qobject_cast<const Stage*>(window());
+    if (!stale || !stage || !isVisible())
+        return;
+    stale = false;
+
+    const QSize pixels = (size() * stage->pixelScale()).toSize();
+    const QString key = cacheKey();
+    if (pixels.isEmpty())
+        setImage({});
+    else if (key.isEmpty())
+        setImage(render(pixels));
+    else
+        setImage(
+            SpriteCache::get((opaque ? "opaque " : "sprite ") + key, pixels, [&] { return render(pixels); }));
+}
+
+QImage Sprite::render(QSize pixels) const {
+    QImage image(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::black : Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(pixels.width() / width(), pixels.height() / height());
+    paint(painter);
+    return image;
+}
+
+void Sprite::geometryChange(const QRectF& now, const QRectF& before) {
+    Bitmap::geometryChange(now, before);
+    if (now.size() != before.size())
+        repaint();
+}
+
+void Sprite::itemChange(ItemChange change, const ItemChangeData& data) {
+    Bitmap::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && stale)
+        polish();
+    if (change != ItemSceneChange)
+        return;
+    disconnect(scaleWatch);
+    if (const auto* stage = qobject_cast<const Stage*>(data.window)) {
+        scaleWatch = connect(stage, &Stage::pixelScaleChanged, this, &Sprite::repaint);
+        repaint();
+    }
+}
+
+void drawPicture(QPainter& painter, const QString& address, const QRectF& box) {
+    const QTransform transform = painter.transform();
+    const QRectF target = transform.mapRect(box);
+    const QSize pixels = target.size().toSize();
+    if (pixels.isEmpty())
+        return;
+    painter.resetTransform();
+    painter.drawImage(target.topLeft().toPoint(), SpriteCache::picture(address, pixels));
+    painter.setTransform(transform);
+}
+
+void drawFittedText(QPainter& painter, const QString& text, const QRectF& box, const QFont& font,
+                    QColor color) {
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal shrink = width > box.width() ? box.width() / width : 1;
+    painter.save();
+    painter.translate(box.center());
+    painter.scale(shrink, shrink);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QPointF(-width / 2, metrics.capHeight() / 2), text);
+    painter.restore();
+}
+
+} // namespace orvane::platform

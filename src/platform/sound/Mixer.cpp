@@ -1,0 +1,74 @@
+#include "platform/sound/Mixer.h"
+
+#include <QFile>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace orvane::platform {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 2048;
+constexpr int channelCount = 32;
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool openSilentDevice() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return openDevice();
+}
+
+} // namespace
+
+void Mixer::Free::operator()(Mix_Chunk* sound) const {
+    Mix_FreeChunk(sound);
+}
+
+Mixer::Mixer() {
+    // SDL would turn Ctrl-C into an event that nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!openDevice() && !openSilentDevice()) {
+        qWarning("No sound: %s", SDL_GetError());
+        return;
+    }
+    bytesPerSecond = sampleRate * sizeof(Sint16);
+    Mix_AllocateChannels(channelCount);
+}
+
+Mixer::~Mixer() {
+    if (bytesPerSecond == 0)
+        return;
+    decoded.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<Mixer::Voice> Mixer::play(const QString& path) {
+    auto& sound = decoded[path];
+    if (!sound && bytesPerSecond > 0)
+        sound.reset(Mix_LoadWAV(QFile::encodeName(path).constData()));
+    if (!sound)
+        return {};
+    return Voice{Mix_PlayChannel(-1, sound.get(), 0), sound.get(), 1000ms * sound->alen / bytesPerSecond};
+}
+
+void Mixer::stop(const Voice& voice) {
+    // The channel may have run out a moment ago and been given to another sound.
+    if (voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.sound)
+        Mix_HaltChannel(voice.channel);
+}
+
+void Mixer::setVolume(double level) {
+    Mix_Volume(-1, qRound(level * MIX_MAX_VOLUME));
+}
+
+} // namespace orvane::platform

@@ -36,6 +36,8 @@ QtObject {
     readonly property color text: "#ffffff"
     readonly property color textMuted: "#a9b6cf"
     readonly property color ink: "#1a1c22"
+    readonly property color alertTitle: "#ffcc00"
+    readonly property color alertText: "#ff0000"
 
     readonly property string family: "Source Sans Pro"
     readonly property int caption: 16

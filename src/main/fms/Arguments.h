@@ -1,0 +1,29 @@
+#pragma once
+
+#include "libs/core/Numbers.h"
+
+#include <QVariant>
+
+namespace orvane::fms {
+
+/// The arguments of a server message. One of another type is converted; a missing one is empty or 0.
+class Arguments {
+public:
+    /// Implicit, so that a handler can take `Arguments` in place of the bare list.
+    Arguments(const QVariantList& values) : values(values) {}
+
+    QString text(qsizetype index = 0) const {
+        const QVariant value = values.value(index);
+        return value.typeId() == QMetaType::Double ? libs::numberText(value.toDouble()) : value.toString();
+    }
+
+    int integer(qsizetype index) const { return libs::toInt(text(index)); }
+
+    /// The length of a window, which is never negative.
+    int seconds(qsizetype index) const { return std::max(integer(index), 0); }
+
+private:
+    QVariantList values;
+};
+
+} // namespace orvane::fms

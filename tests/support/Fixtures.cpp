@@ -1,25 +1,10 @@
 #include "support/Fixtures.h"
 
+#include "drive/Input.h"
+
 #include <QDir>
-#include <QTest>
 
 namespace orvane::test {
-
-namespace {
-
-QQuickItem* findBelow(const QQuickItem& parent, const QStringList& path) {
-    const QList<QQuickItem*> children = parent.childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!(*child)->isVisible())
-            continue;
-        const QStringList rest = (*child)->objectName() == path.first() ? path.sliced(1) : path;
-        if (QQuickItem* found = rest.isEmpty() ? *child : findBelow(**child, rest))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void ClockTest::advance(Millis span) {
     settle();
@@ -32,7 +17,7 @@ StageTest::StageTest() {
 }
 
 QQuickItem* StageTest::find(const QString& path) {
-    return findBelow(stage.root(), path.split('/'));
+    return drive::findShown(stage.root(), path);
 }
 
 QQuickItem& StageTest::item(const QString& path) {
@@ -43,18 +28,16 @@ QQuickItem& StageTest::item(const QString& path) {
 }
 
 void StageTest::tap(QPointF at) {
-    QTest::mouseClick(&stage, Qt::LeftButton, {}, at.toPoint());
+    drive::tap(stage, at);
     settle();
 }
 
 void StageTest::tap(const QQuickItem& target) {
-    tap(target.mapToScene(target.boundingRect().center()));
+    tap(drive::centreOf(target));
 }
 
 void StageTest::swipe(QPointF from, QPointF to) {
-    QTest::mousePress(&stage, Qt::LeftButton, {}, from.toPoint());
-    QTest::mouseMove(&stage, ((from + to) / 2).toPoint());
-    QTest::mouseRelease(&stage, Qt::LeftButton, {}, to.toPoint());
+    drive::swipe(stage, from, to);
     settle();
 }
 

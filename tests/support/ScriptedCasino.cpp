@@ -11,17 +11,6 @@ QString tableListText(const QList<ListedTable>& tables) {
     return "0##" + entries.join('$');
 }
 
-ScriptedCasino::~ScriptedCasino() {
-    platform::Clip::discard(&casino);
-    settle();
-}
-
-void ScriptedCasino::start() {
-    casino.setBackground(0x070B14);
-    casino.initCasino({QJsonObject{{"rtmp", libs::Crypt::encode(server.host())}}, startUp});
-    settle();
-}
-
 void ScriptedCasino::logIn() {
     start();
     server.main().send("setSessionToken", {QStringList{session, parentSid, userId, alias}.join('@')});
@@ -31,14 +20,6 @@ void ScriptedCasino::logIn() {
     for (const QString& key : mobileConfig.keys())
         list.append(QJsonObject{{"key", key}, {"data", mobileConfig.value(key)}});
     server.main().send("setConfigMobile", {QString::fromUtf8(QJsonDocument(list).toJson())});
-}
-
-QString ScriptedCasino::shown(const QString& key) {
-    const QString text = bag().hash.lookupString(key);
-    // A key without an entry comes back exactly as it was spelt, in either case.
-    if (bag().hash.lookupString(key.toUpper()) != bag().hash.lookupString(key.toLower()))
-        throw std::runtime_error("Not in the language file: " + key.toStdString());
-    return text;
 }
 
 } // namespace orvane::test

@@ -17,6 +17,15 @@ void PrintTo(const Call& call, std::ostream* out) {
     *out << (call.name + ' ' + QDebug::toString(call.arguments)).toStdString();
 }
 
+QList<QVariantList> argumentsOf(const QList<Call>& calls, const QString& name) {
+    QList<QVariantList> found;
+    for (const Call& call : calls) {
+        if (call.name == name)
+            found.append(call.arguments);
+    }
+    return found;
+}
+
 ScriptedClient::ScriptedClient(ServerConnection& connection)
     : connection(&connection), request{connection.application(), connection.arguments()} {
     QObject::connect(&connection, &ServerConnection::called, &connection,
@@ -45,15 +54,6 @@ QStringList ScriptedClient::callNames() const {
     for (const Call& call : calls())
         names.append(call.name);
     return names;
-}
-
-QList<QVariantList> ScriptedClient::callsOf(const QString& name) const {
-    QList<QVariantList> found;
-    for (const Call& call : calls()) {
-        if (call.name == name)
-            found.append(call.arguments);
-    }
-    return found;
 }
 
 void ScriptedClient::send(const QString& name, const QVariantList& arguments) {

@@ -18,6 +18,9 @@ struct Call {
 
 void PrintTo(const Call& call, std::ostream* out);
 
+/// The arguments of each of `calls` with this name.
+QList<QVariantList> argumentsOf(const QList<Call>& calls, const QString& name);
+
 /// One client's connection, as the server sees it. Each reader first lets what is under way arrive.
 class ScriptedClient {
 public:
@@ -33,7 +36,7 @@ public:
     QList<Call> takeCalls();
     QStringList callNames() const;
     /// The arguments of each of `calls` with this name.
-    QList<QVariantList> callsOf(const QString& name) const;
+    QList<QVariantList> callsOf(const QString& name) const { return argumentsOf(calls(), name); }
 
     /// Returns when the client has handled the message.
     void send(const QString& name, const QVariantList& arguments = {});

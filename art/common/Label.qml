@@ -15,7 +15,8 @@ TextField {
     Text {
         id: line
         anchors.fill: parent
-        text: field.text
+        // While hidden, a new text costs no layout and no frame.
+        text: field.visible ? field.text : ""
         color: field.color
         textFormat: Text.PlainText
         font { family: Theme.family; pixelSize: field.size; bold: field.bold; hintingPreference: Font.PreferNoHinting }

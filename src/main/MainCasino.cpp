@@ -1,8 +1,10 @@
 #include "main/MainCasino.h"
 
+#include "app/AppEvent.h"
 #include "libs/core/Console.h"
 #include "libs/core/Numbers.h"
 #include "libs/json/JSONFormat.h"
+#include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
 #include "platform/display/Stage.h"
@@ -12,11 +14,14 @@ namespace orvane {
 using fms::FMSConnection;
 using libs::Console;
 using libs::JSONFormat;
+using lobby::MainLobby;
 using manage::ManageResource;
 
 namespace {
 
 constexpr QSize designSize = platform::Stage::designSize;
+/// Over the background fill and under the spinner.
+constexpr int screenIndex = 1;
 
 constexpr std::pair<const char*, QString ManageResource::*> startUpTexts[] = {
     {"userId", &ManageResource::userId},       {"pwd", &ManageResource::pwdId},
@@ -124,6 +129,47 @@ void MainCasino::hdlMobileConfig(const QString& list) {
     bag.dealerUrl = bag.getConfig("dealerUrl");
     bag.fmsVideo = bag.getConfig("fmsVideo");
     bag.fmsConnection->setDealerUrl(bag.dealerUrl);
+    loadLobby();
+}
+
+void MainCasino::loadLobby() {
+    ManageResource& bag = resource();
+    showSpinner(true);
+    MainLobby& lobby = add<MainLobby>();
+    bag.mainLobby = &lobby;
+    setChildIndex(lobby, screenIndex);
+    lobby.setManageResource(bag);
+    connect(&lobby, &MainLobby::eLobbyExit, this, &MainCasino::hdlLobbyExit);
+    connect(&lobby, &MainLobby::eJoinGame, this, &MainCasino::hdlJoinGame);
+    connect(&lobby, &MainLobby::eDrawLobbyComplete, this, [this, &lobby] {
+        showSpinner(false);
+        lobby.viewLobbyFilter(resource().gameFilter);
+    });
+}
+
+void MainCasino::dropLobby() {
+    disconnect(statusLog);
+    discard(std::exchange(resource().mainLobby, nullptr));
+}
+
+void MainCasino::hdlJoinGame(const QString& gameId, const QString& gameType, const QString& minBet,
+                             const QString& maxBet) {
+    dropLobby();
+    ManageResource& bag = resource();
+    bag.minBet = minBet;
+    bag.maxBet = maxBet;
+    bag.gameId = gameId;
+    bag.gameType = gameType;
+    showSpinner(true);
+}
+
+void MainCasino::hdlLobbyExit() {
+    dispatchEvent(app::AppEvent(app::AppEvent::CLOSE_GAME));
+    // A host that removes the module on the notice has ended the session already.
+    if (!stage())
+        return;
+    dropLobby();
+    resource().startGCCycle();
 }
 
 void MainCasino::showSpinner(bool shown) {

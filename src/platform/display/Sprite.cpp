@@ -9,7 +9,8 @@ namespace orvane::platform {
 
 void Sprite::repaint() {
     stale = true;
-    polish();
+    if (isVisible())
+        polish();
 }
 
 void Sprite::updatePolish() {

@@ -1,0 +1,42 @@
+import QtQuick
+import Orvane
+
+Panel {
+    width: 420
+    height: 450
+
+    Label {
+        objectName: "tfName"
+        x: 12; y: 3; width: 398; height: 34
+        align: Text.AlignLeft
+        size: 24
+        bold: true
+        spacing: 0.6
+        color: Theme.goldLight
+    }
+    Picture { x: 8; y: 40; width: 120; height: 150; source: "main/lobby/panel/noDealer" }
+
+    component Key: Label {
+        x: 12; width: 54; height: parent.height
+        align: Text.AlignLeft
+        color: Theme.textMuted
+    }
+    component Value: Label {
+        x: 70; width: 58; height: parent.height
+        align: Text.AlignLeft
+        size: Theme.heading
+        bold: true
+    }
+    Well {
+        x: 139; y: 62; width: 132; height: 48
+        Key { objectName: "lbShoe" }
+        Value { objectName: "tfShoe" }
+    }
+    Well {
+        x: 139; y: 120; width: 132; height: 48
+        Key { objectName: "lbDeal" }
+        Value { objectName: "tfDeal" }
+    }
+
+    Picture { x: 8; y: 197; width: 405; height: 104; source: "main/lobby/panel/apron" }
+}

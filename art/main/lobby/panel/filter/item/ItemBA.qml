@@ -1,0 +1,1 @@
+FilterCaption { emblem: "BA"; english: "Baccarat"; chinese: "百家乐"; vietnamese: "Baccarat" }

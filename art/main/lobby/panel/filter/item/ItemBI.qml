@@ -1,0 +1,1 @@
+FilterCaption { emblem: "BI"; english: "Insurance"; chinese: "保险百家乐"; vietnamese: "Bảo Hiểm" }

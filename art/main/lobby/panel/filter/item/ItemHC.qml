@@ -1,0 +1,1 @@
+FilterCaption { emblem: "HC"; english: "Fish Prawn Crab"; chinese: "鱼虾蟹"; vietnamese: "Bầu Cua" }

@@ -1,0 +1,1 @@
+FilterCaption { emblem: "RO"; english: "Roulette"; chinese: "轮盘"; vietnamese: "Roulette" }

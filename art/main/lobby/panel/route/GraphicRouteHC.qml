@@ -1,0 +1,4 @@
+import QtQuick
+import Orvane
+
+GraphicRoute { gridPitch: 45 }

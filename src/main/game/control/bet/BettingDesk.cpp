@@ -1,0 +1,200 @@
+#include "main/game/control/bet/BettingDesk.h"
+
+#include "libs/core/Numbers.h"
+
+namespace orvane::game::control {
+
+using fms::FMSConnection;
+
+namespace {
+const QString belowMinimumKey = "OverUserLowerLimit";
+} // namespace
+
+BettingDesk::BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels, Rules rules)
+    : scope(scope), resource(resource), link(*resource.fmsConnection), panels(panels), rules(std::move(rules)) {
+    watch(panels.surface.stacks());
+    scope.listen(panels.chips, &ChipPanel::eChipSelected,
+                 [this](const ItemChip& chip) { this->panels.surface.setChip(chip); });
+    scope.listen(panels.bar, &BetControlPanel::eControlSelect, [this](BetCommand command) { onCommand(command); });
+    scope.listen(link, &FMSConnection::eMemberBetStatusID, [this](const QString& key) { onAnswer(key); });
+    scope.listen(link, &FMSConnection::eBetAmtID, [this](const QString& json) { onConfirmedAmounts(json); });
+    if (this->rules.answersErrorReplies)
+        scope.listen(link, &FMSConnection::eConnectionStatus, [this](const QString& text) { onErrorReply(text); });
+    showControls(false);
+}
+
+void BettingDesk::addSideBets(GameChipContainer& stacks, PlaceBet placeBet, std::function<void()> onSent) {
+    sideBets = {&stacks, placeBet, std::move(onSent)};
+    watch(stacks);
+}
+
+void BettingDesk::watch(const GameChipContainer& stacks) {
+    scope.listen(stacks, &GameChipContainer::eBetValue, [this] { showBetAmount(); });
+    scope.listen(stacks, &GameChipContainer::eOverMaxBet,
+                 [this](const QString& key) { panels.alert.viewMessage(resource.hash.lookupString(key)); });
+}
+
+void BettingDesk::openWindow() {
+    resetRound();
+    refused = false;
+    askConfirmedAmounts();
+    showStatus("INFOStartBetting");
+    showControls(true);
+    panels.surface.buttons().initialize(true);
+}
+
+void BettingDesk::openSideWindow() {
+    closeWindow();
+    showControls(true);
+}
+
+void BettingDesk::closeWindow() {
+    dropPending();
+    showControls(false);
+    panels.surface.buttons().initialize(false);
+}
+
+void BettingDesk::askConfirmedAmounts() {
+    link.getAMT(resource.gameId);
+}
+
+void BettingDesk::noteGameResult() {
+    answered = false;
+    isGameResult = true;
+}
+
+void BettingDesk::resetRound() {
+    isGameResult = false;
+    panels.surface.buttons().initialize(false);
+    panels.surface.markers().initialize(false);
+    for (GameChipContainer* stacks : allStacks())
+        stacks->newBet();
+}
+
+void BettingDesk::onCommand(BetCommand command) {
+    switch (command) {
+    case BetCommand::Confirm:
+        return confirm();
+    case BetCommand::Rebet:
+        if (saveBet)
+            panels.surface.stacks().rebet(*saveBet);
+        return;
+    case BetCommand::Clear:
+        return startOver();
+    }
+}
+
+void BettingDesk::confirm() {
+    GameChipContainer& mainStacks = panels.surface.stacks();
+    const BetOrder order = mainStacks.order();
+    if (order.hasStakeBelow(libs::toNumber(resource.minBet))) {
+        refuse(belowMinimumKey);
+        startOver();
+    } else if (!order.stakes.empty()) {
+        send(mainStacks, rules.placeBet);
+        panels.bar.lockBet(false);
+    } else if (sideBets && !sideBets->stacks->order().stakes.empty()) {
+        send(*sideBets->stacks, sideBets->placeBet);
+        sideBets->onSent();
+    } else {
+        panels.status.viewStatus({});
+        panels.alert.viewMessage(resource.hash.lookupString(belowMinimumKey));
+    }
+}
+
+void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
+    const BetOrder order = stacks.order();
+    stacks.markSent();
+    refused = false;
+    showStatus("BetSubmitting");
+    (link.*placeBet)(order.codes(), order.amounts());
+}
+
+void BettingDesk::refuse(const QString& key) {
+    refused = true;
+    panels.status.viewStatus({});
+    panels.alert.viewMessage(resource.hash.lookupString(key));
+}
+
+void BettingDesk::onAnswer(const QString& key) {
+    answered = true;
+    refused = key != "BetSuccess";
+    if (refused && rules.alertsRefusals)
+        refuse(key);
+    else
+        showStatus(refused ? key : rules.acceptedKey);
+    panels.bar.lockBet(true);
+    startOver();
+}
+
+void BettingDesk::onErrorReply(const QString& reply) {
+    static const QHash<QString, QString> alertKeys{
+        {"3BetStop", "BetStop"},          {"3OverUserLowerLimit", belowMinimumKey}, {"3BetAmtEqualZero", belowMinimumKey},
+        {"3OverMaxRisk", belowMinimumKey}, {"3OverCredit", belowMinimumKey}};
+    if (!alertKeys.contains(reply))
+        return;
+    refuse(alertKeys[reply]);
+    answered = false;
+    panels.bar.lockBet(true);
+    askConfirmedAmounts();
+    dropPending();
+}
+
+void BettingDesk::onConfirmedAmounts(const QString& json) {
+    const std::optional<BetAmtList> list = BetAmtList::parse(json);
+    if (!list)
+        return;
+    betAmt = list;
+    if (std::ranges::none_of(allStacks(), &GameChipContainer::awaitsAnswer)) {
+        announce(*list);
+        if (rules.listDropsPending)
+            dropPending();
+    }
+    for (GameChipContainer* stacks : allStacks())
+        stacks->setBetAmt(*list);
+    showBetAmount();
+}
+
+void BettingDesk::announce(const BetAmtList& list) {
+    const auto counts = [this](const BetAmtList::Record& record) { return record.amount >= rules.leastAnnounced; };
+    if (list.records.empty() && !rules.noBetKey.isEmpty())
+        showStatus(rules.noBetKey);
+    else if (!refused && !isGameResult && std::ranges::any_of(list.records, counts))
+        showStatus("BetSuccess");
+}
+
+void BettingDesk::startOver() {
+    saveBet.reset();
+    betAmt.reset();
+    dropPending();
+    askConfirmedAmounts();
+}
+
+void BettingDesk::dropPending() {
+    for (GameChipContainer* stacks : allStacks())
+        stacks->clearBet();
+}
+
+void BettingDesk::showControls(bool visible) {
+    panels.chips.initialize(visible);
+    panels.bar.initialize(visible);
+    panels.bar.lockBet(visible);
+}
+
+void BettingDesk::showBetAmount() {
+    const GameChipContainer& stacks = panels.surface.stacks();
+    panels.amounts.viewBetAmount(stacks.confirmed() ? stacks.confirmed()->total() : 0);
+    panels.amounts.updateBetAmount(stacks.pendingTotal());
+}
+
+void BettingDesk::showStatus(const QString& key) {
+    panels.status.viewStatus(resource.hash.lookupString(key));
+}
+
+std::vector<GameChipContainer*> BettingDesk::allStacks() const {
+    if (sideBets)
+        return {&panels.surface.stacks(), sideBets->stacks};
+    return {&panels.surface.stacks()};
+}
+
+} // namespace orvane::game::control

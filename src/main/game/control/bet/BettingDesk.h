@@ -1,0 +1,109 @@
+#pragma once
+
+#include "main/game/control/GameInfoBetStatus.h"
+#include "main/game/control/GameStatusMessage.h"
+#include "main/game/control/bet/BetControlPanel.h"
+#include "main/game/control/bet/BetPlace.h"
+#include "main/game/control/chip/ChipPanel.h"
+#include "main/fms/FMSConnection.h"
+#include "main/manage/ManageResource.h"
+#include "main/panel/Message.h"
+
+namespace orvane::game::control {
+
+/// Everything between a stack of chips and the server: Confirm, Rebet and Clear, the answers, the error
+/// replies and the confirmed amounts. A table screen tells it when windows open and close.
+class BettingDesk {
+public:
+    using PlaceBet = void (fms::FMSConnection::*)(const QString& codes, const QString& amounts);
+
+    /// Where the games differ.
+    struct Rules {
+        PlaceBet placeBet;
+        /// The status text for an accepted bet.
+        QString acceptedKey = "BetSuccess";
+        /// Refusals go to the alert box instead of the status line.
+        bool alertsRefusals = false;
+        bool answersErrorReplies = true;
+        /// The status text for confirmed amounts without a record, if any.
+        QString noBetKey;
+        /// Confirmed amounts are announced when one of them reaches this.
+        double leastAnnounced = 0.01;
+        /// Confirmed amounts take the place of whatever is pending.
+        bool listDropsPending = false;
+    };
+
+    struct Panels {
+        BetPlace& surface;
+        ChipPanel& chips;
+        BetControlPanel& bar;
+        GameInfoBetStatus& amounts;
+        GameStatusMessage& status;
+        panel::Message& alert;
+    };
+
+    /// It listens to the link and the panels for as long as `scope` lasts.
+    BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels, Rules rules);
+    Q_DISABLE_COPY_MOVE(BettingDesk)
+
+    /// Adds spots with an order of their own, which Confirm sends when no main bet is pending. They have
+    /// no minimum and no Rebet, and `onSent` takes the place of disabling the bar.
+    void addSideBets(GameChipContainer& stacks, PlaceBet placeBet, std::function<void()> onSent);
+
+    /// A round begins: the stacks are emptied and the main spots take chips.
+    void openWindow();
+    /// Shows the chips and the bar without the main spots.
+    void openSideWindow();
+    /// What was not confirmed is dropped.
+    void closeWindow();
+    void askConfirmedAmounts();
+
+    /// Whether the server has answered a bet since the last result or error reply.
+    bool isSuccess() const { return answered; }
+    void noteGameResult();
+    void noteMemberResult() { isGameResult = true; }
+
+    /// Keeps the round's confirmed amounts for the next Rebet.
+    void saveForRebet() { saveBet = betAmt; }
+    /// The end of a round: empties the board.
+    void resetRound();
+
+private:
+    struct SideBets {
+        GameChipContainer* stacks;
+        PlaceBet placeBet;
+        std::function<void()> onSent;
+    };
+
+    void watch(const GameChipContainer& stacks);
+    void onCommand(BetCommand command);
+    void confirm();
+    void send(GameChipContainer& stacks, PlaceBet placeBet);
+    void refuse(const QString& key);
+    void onAnswer(const QString& key);
+    void onErrorReply(const QString& reply);
+    void onConfirmedAmounts(const QString& json);
+    void announce(const BetAmtList& list);
+    void startOver();
+    void dropPending();
+    void showControls(bool visible);
+    void showBetAmount();
+    void showStatus(const QString& key);
+    std::vector<GameChipContainer*> allStacks() const;
+
+    const platform::Scope& scope;
+    manage::ManageResource& resource;
+    fms::FMSConnection& link;
+    Panels panels;
+    Rules rules;
+    std::optional<SideBets> sideBets;
+
+    std::optional<BetAmtList> betAmt;
+    std::optional<BetAmtList> saveBet;
+    bool answered = false;
+    bool isGameResult = false;
+    /// The last Confirm came to nothing, so standing bets must not be announced as its success.
+    bool refused = false;
+};
+
+} // namespace orvane::game::control

@@ -1,0 +1,140 @@
+#include "main/game/control/bet/GameChipContainer.h"
+
+#include "libs/core/Numbers.h"
+
+namespace orvane::game::control {
+
+namespace {
+constexpr platform::Motion flight{700ms};
+constexpr qreal scaleAtDealer = 0.3;
+} // namespace
+
+GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, const std::vector<Spot>& spots,
+                                     std::vector<WinCode> codes)
+    : Clip(art), sounds(sounds), winCodes(std::move(codes)) {
+    const bool paysByBetCode = winCodes.empty();
+    for (const Spot& spot : spots) {
+        rows.push_back({spot, &mount<ChipContainer>(spot.type), {}});
+        if (paysByBetCode)
+            winCodes.push_back({spot.type, spot.betCode});
+    }
+    sounds.load("AddChip", soundFile("add_chips.mp3"));
+}
+
+void GameChipContainer::viewBetChip(const QString& type, double maxBet, double chipValue) {
+    sounds.play("AddChip");
+    Row* row = rowOf(type);
+    if (!row)
+        return;
+
+    const double wanted = roundToCents(row->stack->betCurrent() + chipValue);
+    const double limit = limitOf(row->spot, maxBet);
+    if (wanted <= limit) {
+        setPending(*row, libs::numberText(wanted));
+    } else {
+        onOverLimit(*row, limit > 0 ? limit : 0);
+        emit eOverMaxBet("OverUserUpperLimit");
+    }
+    emit eBetValue();
+}
+
+void GameChipContainer::onOverLimit(Row& row, double limit) {
+    setPending(row, libs::numberText(limit));
+}
+
+void GameChipContainer::rebet(const BetAmtList& saved) {
+    for (Row& row : rows) {
+        if (const BetAmtList::Record* record = saved.find(row.spot); record && record->amount > 0)
+            setPending(row, record->text);
+    }
+    emit eBetValue();
+}
+
+void GameChipContainer::clearBet() {
+    sent = false;
+    for (Row& row : rows)
+        setPending(row, {});
+    emit eBetValue();
+}
+
+void GameChipContainer::newBet() {
+    endFlights();
+    setBetAmt({});
+    confirmedList.reset();
+    clearBet();
+}
+
+void GameChipContainer::setBetAmt(const BetAmtList& list) {
+    confirmedList = list;
+    for (const Row& row : rows)
+        row.stack->changeChips(list.amountOn(row.spot), row.stack->betCurrent());
+}
+
+BetOrder GameChipContainer::order() const {
+    return sent ? BetOrder() : pendingStakes();
+}
+
+double GameChipContainer::pendingTotal() const {
+    return pendingStakes().total();
+}
+
+BetOrder GameChipContainer::pendingStakes() const {
+    BetOrder pending;
+    for (const Row& row : rows) {
+        if (row.stack->betCurrent() > 0)
+            pending.stakes.push_back({row.spot.betCode, row.betAmount});
+    }
+    return pending;
+}
+
+GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
+    const auto row = std::ranges::find_if(rows, [&](const Row& each) { return sameName(each.spot.type, type); });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+void GameChipContainer::setPending(Row& row, const QString& amount) {
+    row.betAmount = amount;
+    row.stack->changeChips(row.stack->betConfirm(), libs::toNumber(amount));
+}
+
+void GameChipContainer::getWinLoseAmt(const std::vector<WinLose>& list) {
+    endFlights();
+    // Several records can name one spot; each spot gets one flight, for their sum.
+    for (const Row& row : rows) {
+        double net = 0;
+        for (const WinCode& code : winCodes) {
+            for (const WinLose& record : list) {
+                if (sameName(code.type, row.spot.type) && sameName(code.betCode, record.betCode))
+                    net += record.winAmt;
+            }
+        }
+        if (net > 0)
+            payOut(*row.stack, net);
+        else if (net < 0)
+            sweep(*row.stack);
+    }
+}
+
+void GameChipContainer::payOut(const ChipContainer& spot, double amount) {
+    ChipContainer& won = *winnings.emplace_back(std::make_unique<ChipContainer>());
+    won.setObjectName("won" + spot.objectName());
+    won.setParentItem(this);
+    won.setSize(spot.size());
+    won.changeChips(amount, 0);
+    platform::Pose{mapFromItem(&part("dealer"), {}), scaleAtDealer}.applyTo(won);
+    flights.emplace_back(scope()).move(won, {mapFromItem(spot.parentItem(), {})}, flight);
+}
+
+void GameChipContainer::sweep(ChipContainer& spot) {
+    const QPointF dealer = spot.parentItem()->mapFromItem(&part("dealer"), {});
+    flights.emplace_back(scope()).move(spot, {dealer, scaleAtDealer}, flight);
+}
+
+void GameChipContainer::endFlights() {
+    flights.clear();
+    winnings.clear();
+    for (const Row& row : rows)
+        platform::Pose().applyTo(*row.stack);
+}
+
+} // namespace orvane::game::control

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "main/game/control/Kit.h"
+#include "main/game/control/bet/Bets.h"
+#include "main/game/control/chip/ChipContainer.h"
+#include "platform/display/Tween.h"
+
+#include <list>
+
+namespace orvane::game::control {
+
+/// The stacks of a bet surface. They are the only record of the pending bet: `order` reads it off them,
+/// so what is sent cannot differ from what is shown.
+///
+/// Its art has a placeholder for each spot, named by its type and as large as a chip, and, where bets are
+/// paid out, the point `dealer` that winnings come from and lost stakes go to.
+class GameChipContainer : public Clip {
+    Q_OBJECT
+
+public:
+    /// `spots` in the order in which a bet order lists them. Without `winCodes` the bet codes serve.
+    GameChipContainer(QQuickItem& art, SoundManager& sounds, const std::vector<Spot>& spots,
+                      std::vector<WinCode> winCodes = {});
+
+    /// One tap on a spot. What is added to its confirmed amount stays within its limit for `maxBet`.
+    void viewBetChip(const QString& type, double maxBet, double chipValue);
+    /// Makes the amounts of an earlier round the pending ones of their spots.
+    void rebet(const BetAmtList& saved);
+    /// Drops what is pending; confirmed stacks stay.
+    void clearBet();
+    /// Empties every spot, forgets the confirmed amounts and takes back what has flown.
+    void newBet();
+    void setBetAmt(const BetAmtList& list);
+    void getWinLoseAmt(const std::vector<WinLose>& list);
+
+    /// The pending amounts; none while they wait for the server's answer.
+    BetOrder order() const;
+    /// The pending stacks stay in view, but are not offered by `order` again.
+    void markSent() { sent = true; }
+    bool awaitsAnswer() const { return sent; }
+    double pendingTotal() const;
+
+    /// Nothing until the round's first list has come.
+    const std::optional<BetAmtList>& confirmed() const { return confirmedList; }
+
+signals:
+    /// The pending amounts have changed.
+    void eBetValue();
+    void eOverMaxBet(const QString& key);
+
+protected:
+    struct Row {
+        Spot spot;
+        ChipContainer* stack;
+        /// The pending amount as it will be sent.
+        QString betAmount;
+    };
+
+    virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
+    /// A tap would pass the limit. Unless overridden, the pending amount becomes the limit.
+    virtual void onOverLimit(Row& row, double limit);
+
+private:
+    Row* rowOf(const QString& type);
+    BetOrder pendingStakes() const;
+    static void setPending(Row& row, const QString& amount);
+    void payOut(const ChipContainer& spot, double amount);
+    void sweep(ChipContainer& spot);
+    void endFlights();
+
+    SoundManager& sounds;
+    std::vector<Row> rows;
+    std::vector<WinCode> winCodes;
+    std::optional<BetAmtList> confirmedList;
+    bool sent = false;
+    std::vector<std::unique_ptr<ChipContainer>> winnings;
+    std::list<platform::Tween> flights;
+};
+
+} // namespace orvane::game::control

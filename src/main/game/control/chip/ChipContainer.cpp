@@ -1,0 +1,30 @@
+#include "main/game/control/chip/ChipContainer.h"
+
+#include "libs/core/Numbers.h"
+#include "libs/core/Utilities.h"
+
+namespace orvane::game::control {
+
+double ChipContainer::betTotal() const {
+    return libs::Utilities::round2Decimal(confirmed + pending, 2);
+}
+
+void ChipContainer::changeChips(double betConfirm, double betCurrent) {
+    const double shown = betTotal();
+    confirmed = betConfirm;
+    pending = betCurrent;
+    if (betTotal() != shown)
+        drawChips(ChipData::stackFor(betTotal()));
+}
+
+void ChipContainer::drawChips(const std::vector<int>& chipIds) {
+    stack.clear();
+    for (const int id : chipIds) {
+        auto chip = std::make_unique<ItemChip>(id, libs::numberText(ChipData::chipValueArr.at(id)), width());
+        chip->setY(-chipPitch * qreal(stack.size()));
+        chip->setParentItem(this);
+        stack.push_back(std::move(chip));
+    }
+}
+
+} // namespace orvane::game::control

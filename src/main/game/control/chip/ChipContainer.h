@@ -1,0 +1,33 @@
+#pragma once
+
+#include "main/game/control/chip/ItemChip.h"
+#include "platform/display/Clip.h"
+
+namespace orvane::game::control {
+
+/// A bet spot's amounts and the stack of chips that stands for their sum. Its size is that of the lowest chip.
+class ChipContainer : public platform::Clip {
+public:
+    static constexpr qreal chipPitch = 12;
+
+    /// What the server has confirmed in this round.
+    double betConfirm() const { return confirmed; }
+    /// What the player has added to that.
+    double betCurrent() const { return pending; }
+    double betTotal() const;
+
+    /// Takes new amounts and brings the stack in line with them.
+    void changeChips(double betConfirm, double betCurrent);
+
+    /// The stack, from the bottom up.
+    const std::vector<std::unique_ptr<ItemChip>>& chips() const { return stack; }
+
+private:
+    void drawChips(const std::vector<int>& chipIds);
+
+    double confirmed = 0;
+    double pending = 0;
+    std::vector<std::unique_ptr<ItemChip>> stack;
+};
+
+} // namespace orvane::game::control

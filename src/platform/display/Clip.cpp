@@ -27,6 +27,8 @@ Clip::Clip(QQuickItem& group) : Clip() {
 
 void Clip::setArt(QQuickItem& art) {
     setSize(art.size());
+    if (art.size().isNull())
+        stretchedArt = &art;
     // Breadth first: where a name stands twice, the part nearer to the art's root is the one meant.
     QList<QQuickItem*> items = art.childItems();
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -77,6 +79,12 @@ void Clip::dispatchEvent(const DisplayEvent& event) {
 
 Stage* Clip::stage() const {
     return qobject_cast<Stage*>(window());
+}
+
+void Clip::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (stretchedArt)
+        stretchedArt->setSize(now.size());
 }
 
 void Clip::itemChange(ItemChange change, const ItemChangeData& data) {

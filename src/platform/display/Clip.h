@@ -125,6 +125,8 @@ protected:
     /// The scope has ended by then.
     virtual void onRemoved() {}
 
+    /// Art without a size of its own follows the clip's.
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
@@ -139,6 +141,7 @@ private:
     static void takeOver(QQuickItem& placeholder, QQuickItem& child);
     [[noreturn]] void failForMissingPart(const QString& name) const;
 
+    QQuickItem* stretchedArt = nullptr;
     QHash<QString, QQuickItem*> parts;
     Scope stay;
 };

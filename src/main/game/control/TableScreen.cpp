@@ -50,7 +50,7 @@ void TableScreen::subscribe() {
         infoPanel->viewUserName(alias);
     });
     listen(link(), &FMSConnection::eStartStopGameID, [this](const fms::StartStop& record) {
-        if (record.type == fms::StartStop::Type::StartGame)
+        if (record.isStart())
             onStartBetting(record.second);
         else
             onStopBetting();
@@ -64,7 +64,8 @@ void TableScreen::subscribe() {
         desk().noteMemberResult();
         onMemberResult(result);
     });
-    listen(link(), &FMSConnection::eRecentBetID, [this](const QString& reply) { report->viewRecentBet(reply); });
+    listen(link(), &FMSConnection::eRecentBetID,
+           [this](const QString& reply) { report->viewRecentBet(reply); });
     listen(*stage(), &platform::Stage::deactivated, [this] { emit eBackLobby(); });
 }
 
@@ -113,7 +114,8 @@ void TableScreen::resetPanel() {
 void TableScreen::addTopBar(const QString& name) {
     topBar = &place<GameTopPanelControl>(name, {5, 5});
     topBar->setLanguage(resource().hash);
-    listen(*topBar, &GameTopPanelControl::eSelectCommand, [this](TopCommand command) { onTopCommand(command); });
+    listen(*topBar, &GameTopPanelControl::eSelectCommand,
+           [this](TopCommand command) { onTopCommand(command); });
 }
 
 void TableScreen::addInfoPanel(const QString& name) {
@@ -125,7 +127,8 @@ void TableScreen::addSetupPanel(const QString& name) {
     auto& panel = place<GameSetupPanelControl>(name, {200, 80});
     panel.setLanguage(resource().hash);
     panel.setChannel(video->channelID, resource().hash, resource().fmsVideo);
-    listen(panel, &GameSetupPanelControl::eSelectChannel, [this](const QString& address) { video->changeChannel(address); });
+    listen(panel, &GameSetupPanelControl::eSelectChannel,
+           [this](const QString& address) { video->changeChannel(address); });
     use(panel);
 }
 

@@ -10,16 +10,20 @@ namespace {
 const QString belowMinimumKey = "OverUserLowerLimit";
 } // namespace
 
-BettingDesk::BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels, Rules rules)
-    : scope(scope), resource(resource), link(*resource.fmsConnection), panels(panels), rules(std::move(rules)) {
+BettingDesk::BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels,
+                         Rules rules)
+    : scope(scope), resource(resource), link(*resource.fmsConnection), panels(panels),
+      rules(std::move(rules)) {
     watch(panels.surface.stacks());
     scope.listen(panels.chips, &ChipPanel::eChipSelected,
                  [this](const ItemChip& chip) { this->panels.surface.setChip(chip); });
-    scope.listen(panels.bar, &BetControlPanel::eControlSelect, [this](BetCommand command) { onCommand(command); });
+    scope.listen(panels.bar, &BetControlPanel::eControlSelect,
+                 [this](BetCommand command) { onCommand(command); });
     scope.listen(link, &FMSConnection::eMemberBetStatusID, [this](const QString& key) { onAnswer(key); });
     scope.listen(link, &FMSConnection::eBetAmtID, [this](const QString& json) { onConfirmedAmounts(json); });
     if (this->rules.answersErrorReplies)
-        scope.listen(link, &FMSConnection::eConnectionStatus, [this](const QString& text) { onErrorReply(text); });
+        scope.listen(link, &FMSConnection::eConnectionStatus,
+                     [this](const QString& text) { onErrorReply(text); });
     showControls(false);
 }
 
@@ -128,9 +132,11 @@ void BettingDesk::onAnswer(const QString& key) {
 }
 
 void BettingDesk::onErrorReply(const QString& reply) {
-    static const QHash<QString, QString> alertKeys{
-        {"3BetStop", "BetStop"},          {"3OverUserLowerLimit", belowMinimumKey}, {"3BetAmtEqualZero", belowMinimumKey},
-        {"3OverMaxRisk", belowMinimumKey}, {"3OverCredit", belowMinimumKey}};
+    static const QHash<QString, QString> alertKeys{{"3BetStop", "BetStop"},
+                                                   {"3OverUserLowerLimit", belowMinimumKey},
+                                                   {"3BetAmtEqualZero", belowMinimumKey},
+                                                   {"3OverMaxRisk", belowMinimumKey},
+                                                   {"3OverCredit", belowMinimumKey}};
     if (!alertKeys.contains(reply))
         return;
     refuse(alertKeys[reply]);
@@ -145,18 +151,19 @@ void BettingDesk::onConfirmedAmounts(const QString& json) {
     if (!list)
         return;
     betAmt = list;
-    if (std::ranges::none_of(allStacks(), &GameChipContainer::awaitsAnswer)) {
+    if (std::ranges::none_of(allStacks(), &GameChipContainer::awaitsAnswer))
         announce(*list);
-        if (rules.listDropsPending)
-            dropPending();
-    }
+    if (rules.listDropsPending)
+        dropPending();
     for (GameChipContainer* stacks : allStacks())
         stacks->setBetAmt(*list);
     showBetAmount();
 }
 
 void BettingDesk::announce(const BetAmtList& list) {
-    const auto counts = [this](const BetAmtList::Record& record) { return record.amount >= rules.leastAnnounced; };
+    const auto counts = [this](const BetAmtList::Record& record) {
+        return record.amount >= rules.leastAnnounced;
+    };
     if (list.records.empty() && !rules.noBetKey.isEmpty())
         showStatus(rules.noBetKey);
     else if (!refused && !isGameResult && std::ranges::any_of(list.records, counts))

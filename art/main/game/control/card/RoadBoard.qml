@@ -1,0 +1,26 @@
+import QtQuick
+import Orvane
+
+Panel {
+    id: board
+    // Twelve columns are drawn a little smaller, to keep clear of the big road.
+    property int beadColumns: 11
+    width: 1270; height: 160
+
+    component Road: RoadPaper {
+        property alias name: cells.objectName
+        width: 470; height: 75; gridPitch: 12.5
+
+        Item { id: cells; anchors.fill: parent }
+    }
+
+    Road {
+        name: "routeBreadPlate"; x: 5; y: 5; width: 25 * board.beadColumns; height: 150; gridPitch: 25
+        scale: Math.min(1, 284 / width); transformOrigin: Item.Left
+    }
+    Road { name: "routeBigRoad"; x: 293.5; y: 5; width: 495 }
+    Road { name: "routeBigEyeBoyType1"; x: 793.45; y: 5 }
+    Road { name: "routeBigEyeBoyType2"; x: 293.5; y: 79.95; width: 495 }
+    Road { name: "routeBigEyeBoyType3"; x: 793.45; y: 79.95 }
+    Rectangle { x: 293; y: 79; width: 971; height: 1; color: Theme.panelBottom }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Orvane
+
+Item {
+    Rectangle { anchors.fill: parent; color: Theme.night }
+    Item { objectName: "player" }
+    Item { objectName: "spinner" }
+}

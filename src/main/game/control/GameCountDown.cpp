@@ -1,9 +1,9 @@
 #include "main/game/control/GameCountDown.h"
 
-
 namespace orvane::game::control {
 
-GameCountDown::GameCountDown(SoundManager& sounds) : PieCountDown("main/game/control/GameCountDown"), sounds(sounds) {
+GameCountDown::GameCountDown(SoundManager& sounds)
+    : PieCountDown("main/game/control/GameCountDown"), sounds(sounds) {
     sounds.load("bip", soundFile("bip.mp3"));
     setVisible(false);
 }

@@ -1,6 +1,5 @@
 #include "main/game/control/GameInfoPanel.h"
 
-
 namespace orvane::game::control {
 
 GameInfoPanel::GameInfoPanel() : Clip("main/game/control/GameInfoPanel") {
@@ -8,8 +7,11 @@ GameInfoPanel::GameInfoPanel() : Clip("main/game/control/GameInfoPanel") {
 }
 
 void GameInfoPanel::setLanguage(const HashData& hash) {
-    constexpr std::pair<const char*, const char*> keys[] = {
-        {"lbUser", "MNwelcome"}, {"lbTable", "INFOtable"}, {"lbGame", "INFOgame"}, {"lbMin", "INFOMinbet"}, {"lbMax", "INFOMaxbet"}};
+    constexpr std::pair<const char*, const char*> keys[] = {{"lbUser", "MNwelcome"},
+                                                            {"lbTable", "INFOtable"},
+                                                            {"lbGame", "INFOgame"},
+                                                            {"lbMin", "INFOMinbet"},
+                                                            {"lbMax", "INFOMaxbet"}};
     for (const auto& [label, key] : keys)
         part<TextField>(label).setText(hash.lookupString(key));
 }

@@ -1,6 +1,5 @@
 #include "main/game/control/SetupPanel.h"
 
-
 namespace orvane::game::control {
 
 SetupPanel::SetupPanel(const QString& artName) : Clip(artName) {
@@ -26,7 +25,8 @@ void GameSetupPanelControl::setLanguage(const HashData& hash) {
     part<TextField>("lb").setText(hash.lookupString("lbChangeChannel"));
 }
 
-void GameSetupPanelControl::setChannel(const QString& activeId, const HashData& hash, const QString& lineList) {
+void GameSetupPanelControl::setChannel(const QString& activeId, const HashData& hash,
+                                       const QString& lineList) {
     picker.setVideoChannel(hash, lineList);
     picker.setActiveChannel(activeId);
 }

@@ -1,6 +1,5 @@
 #include "main/game/control/bet/BetControlPanel.h"
 
-
 namespace orvane::game::control {
 
 BetControlPanel::BetControlPanel(SoundManager* sounds, const QString& artName) : Clip(artName) {

@@ -12,7 +12,8 @@ class BetControlPanel : public Clip {
 
 public:
     /// Without `sounds` the buttons do not click.
-    explicit BetControlPanel(SoundManager* sounds, const QString& artName = "main/game/control/bet/BetControlPanel");
+    explicit BetControlPanel(SoundManager* sounds,
+                             const QString& artName = "main/game/control/bet/BetControlPanel");
 
     void setLanguage(const HashData& hash);
     /// True enables the buttons.

@@ -1,6 +1,5 @@
 #include "main/game/control/bet/BetPlace.h"
 
-
 namespace orvane::game::control {
 
 BetButtonControl::BetButtonControl(QQuickItem& art) : Clip(art) {

@@ -50,7 +50,8 @@ double BetOrder::total() const {
 }
 
 bool BetOrder::hasStakeBelow(double minimum) const {
-    return std::ranges::any_of(stakes, [=](const Stake& stake) { return libs::toNumber(stake.amount) < minimum; });
+    return std::ranges::any_of(stakes,
+                               [=](const Stake& stake) { return libs::toNumber(stake.amount) < minimum; });
 }
 
 std::optional<BetAmtList> BetAmtList::parse(const QString& json) {
@@ -62,7 +63,8 @@ std::optional<BetAmtList> BetAmtList::parse(const QString& json) {
         const bool byCode = entry["BetCode"].isString();
         const QString text = entry[byCode ? u"BetCodeTotal" : u"data"].toString();
         const double amount = libs::toNumber(text);
-        list.records.push_back({entry[byCode ? u"BetCode" : u"type"].toString(), text, amount > 0 ? amount : 0});
+        list.records.push_back(
+            {entry[byCode ? u"BetCode" : u"type"].toString(), text, amount > 0 ? amount : 0});
     }
     return list;
 }

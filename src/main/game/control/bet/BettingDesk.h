@@ -1,11 +1,11 @@
 #pragma once
 
+#include "main/fms/FMSConnection.h"
 #include "main/game/control/GameInfoBetStatus.h"
 #include "main/game/control/GameStatusMessage.h"
 #include "main/game/control/bet/BetControlPanel.h"
 #include "main/game/control/bet/BetPlace.h"
 #include "main/game/control/chip/ChipPanel.h"
-#include "main/fms/FMSConnection.h"
 #include "main/manage/ManageResource.h"
 #include "main/panel/Message.h"
 

@@ -88,7 +88,8 @@ BetOrder GameChipContainer::pendingStakes() const {
 }
 
 GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
-    const auto row = std::ranges::find_if(rows, [&](const Row& each) { return sameName(each.spot.type, type); });
+    const auto row =
+        std::ranges::find_if(rows, [&](const Row& each) { return sameName(each.spot.type, type); });
     return row == rows.end() ? nullptr : &*row;
 }
 

@@ -1,6 +1,5 @@
 #include "main/game/control/channel/ChannelControl.h"
 
-
 namespace orvane::game::control {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "main/game/control/channel/VideoLine.h"
 
-
 namespace orvane::game::control {
 
 std::vector<VideoLine> VideoLine::parseList(const manage::HashData& hash, const QString& list) {

@@ -5,7 +5,8 @@
 
 namespace orvane::game::control {
 
-/// A bet spot's amounts and the stack of chips that stands for their sum. Its size is that of the lowest chip.
+/// A bet spot's amounts and the stack of chips that stands for their sum. Its size is that of the lowest
+/// chip.
 class ChipContainer : public platform::Clip {
 public:
     static constexpr qreal chipPitch = 12;

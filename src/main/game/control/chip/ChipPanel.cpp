@@ -1,6 +1,5 @@
 #include "main/game/control/chip/ChipPanel.h"
 
-
 namespace orvane::game::control {
 
 namespace {
@@ -12,7 +11,8 @@ constexpr qreal lift = 20;
 } // namespace
 
 ListItemChip::ListItemChip()
-    : Clip("main/game/control/chip/ListItemChip"), strip(mount<SwipePager>("chips", chipsPerPage * pitch, 1s)) {
+    : Clip("main/game/control/chip/ListItemChip"),
+      strip(mount<SwipePager>("chips", chipsPerPage * pitch, 1s)) {
     for (int id = 0; id < ChipData::count; ++id) {
         const QString label = ChipData::chipTextArr.at(id);
         auto& button = strip.place<Button>("chip" + label, {id * pitch, 0});
@@ -26,7 +26,8 @@ ListItemChip::ListItemChip()
 }
 
 void ListItemChip::setChip(double amount) {
-    const auto affordable = std::ranges::count_if(ChipData::chipValueArr, [=](double chip) { return chip <= amount; });
+    const auto affordable =
+        std::ranges::count_if(ChipData::chipValueArr, [=](double chip) { return chip <= amount; });
     if (affordable == 0)
         return;
     const int id = int(affordable) - 1;

@@ -14,7 +14,8 @@ void ItemChip::paint(QPainter& painter) const {
     const qreal size = width();
     const QRectF face(0.25 * size, 0.23 * size, 0.5 * size, 0.5 * size);
     platform::drawPicture(painter, platform::art::picture(skin()), boundingRect());
-    platform::drawFittedText(painter, chipLabel, face, platform::art::font(qRound(0.33 * size), true), Qt::black);
+    platform::drawFittedText(painter, chipLabel, face, platform::art::font(qRound(0.33 * size), true),
+                             Qt::black);
 }
 
 QString ItemChip::cacheKey() const {

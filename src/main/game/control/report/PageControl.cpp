@@ -1,6 +1,5 @@
 #include "main/game/control/report/PageControl.h"
 
-
 namespace orvane::game::control {
 
 namespace {
@@ -46,7 +45,8 @@ void PageItemList::scrollBy(qreal distance) {
 /// Numbers are made as they come into view, so a reply's page count costs nothing.
 void PageItemList::addItemsUpTo(qreal reach) {
     for (int id = int(items.size()) + 1; id <= totalPages && (id - 1) * pitch < reach; ++id) {
-        auto& item = place<PageItem>("page" + QString::number(id), {(id - 1) * pitch, 0}, id, id == currentPage);
+        auto& item =
+            place<PageItem>("page" + QString::number(id), {(id - 1) * pitch, 0}, id, id == currentPage);
         connect(&item.button, &Button::tapped, this, [this, id] { emit ePage(id); });
         items.push_back(&item);
     }

@@ -33,7 +33,8 @@ RecentBetPanel::RecentBetPanel() : Clip("main/game/control/report/RecentBetPanel
 void RecentBetPanel::setLanguage(const HashData& hash) {
     part<TextField>("lbTitle").setText(hash.lookupString("presultMsg"));
     headerLabel.clear();
-    for (const char* key : {"betNoMsg", "DateMsg", "TimeMsg", "tblMsg", "gameMsg", "betMsg", "resultMsg", "amountMsg", "winMsg"})
+    for (const char* key : {"betNoMsg", "DateMsg", "TimeMsg", "tblMsg", "gameMsg", "betMsg", "resultMsg",
+                            "amountMsg", "winMsg"})
         headerLabel.append(hash.lookupString(key));
 }
 

@@ -33,7 +33,7 @@ TEST(RoadLayouts, PlaceAndMarkTheCellsOfEachGame) {
         {baccaratCells, "000#100", ""},
         {baccaratCells, "x01#100", ""},
         {baccaratCells, "007#113426000236507301200",
-         "0,0:B+BPair+T3 0,1:PPair 0,2: 0,3:P+BPair+PPair+T6 0,4: 0,5:T1 1,0:P"},
+         "0,0:B+T3+BPair 0,1:PPair 0,2: 0,3:P+T6+BPair+PPair 0,4: 0,5:T1 1,0:P"},
         {baccaratCells, "003#1072", "0,0:B 0,1:P 0,2:"},
 
         {dragonTigerCells, "", ""},
@@ -47,7 +47,8 @@ TEST(RoadLayouts, PlaceAndMarkTheCellsOfEachGame) {
         {rouletteCells, "", ""},
         {rouletteCells, "undefined", ""},
         {rouletteCells, "32-15-00", "0,0:Green=0 1,0:Black=15 2,0:Red=32"},
-        {rouletteCells, "10-11-05-36-xx-00", "0,0:Green=0 0,1:Green=0 1,0:Red=36 1,1:Red=5 2,0:Black=11 2,1:Black=10"},
+        {rouletteCells, "10-11-05-36-xx-00",
+         "0,0:Green=0 0,1:Green=0 1,0:Red=36 1,1:Red=5 2,0:Black=11 2,1:Black=10"},
 
         {holoCrabCells, "undefined", ""},
         {holoCrabCells, "123-476", "0,0:1 0,1:2 0,2:3 1,0:4 1,1: 1,2:6"},

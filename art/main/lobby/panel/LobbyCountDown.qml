@@ -10,7 +10,7 @@ Item {
     Label { objectName: "tfSec"; x: -24; y: -25; width: 48; height: 48; size: 34; bold: true }
     Label {
         objectName: "tfStatus"
-        x: -36; y: -28; width: 72; height: 54
+        x: -36; y: -33; width: 72; height: 64
         size: 18
         bold: true
         wrapMode: Text.WordWrap

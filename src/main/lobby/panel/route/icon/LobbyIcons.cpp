@@ -39,14 +39,13 @@ LobbyIconBA::LobbyIconBA(const QString& code) {
         marks.append(Mark{"iconB", "route/ringRed"});
     if (winner == '2')
         marks.append(Mark{"iconP", "route/ringBlue"});
+    marks += tieMark(code);
 
     const QChar pairs = charAt(code, 1);
     if (pairs == '1' || pairs == '3')
         marks.append(Mark{"iconBPair", "route/pairRed"});
     if (pairs == '2' || pairs == '3')
         marks.append(Mark{"iconPPair", "route/pairBlue"});
-
-    marks += tieMark(code);
 }
 
 LobbyIconDT::LobbyIconDT(const QString& code) {

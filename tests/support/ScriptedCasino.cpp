@@ -1,5 +1,7 @@
 #include "support/ScriptedCasino.h"
 
+#include "main/lobby/MainLobby.h"
+
 #include <QJsonDocument>
 
 namespace orvane::test {
@@ -20,6 +22,20 @@ void ScriptedCasino::logIn() {
     for (const QString& key : mobileConfig.keys())
         list.append(QJsonObject{{"key", key}, {"data", mobileConfig.value(key)}});
     server.main().send("setConfigMobile", {QString::fromUtf8(QJsonDocument(list).toJson())});
+}
+
+void ScriptedCasino::listTables(const QList<ListedTable>& tables) {
+    server.main().send("setTableListByAccount", {tableListText(tables)});
+    server.main().send("setMinMaxBetRange",
+                       {R"({"MinMaxBets":[{"GameTypeId":"ba","MinBet":10,"MaxBet":1000}]})"});
+}
+
+void ScriptedCasino::joinTable(const ListedTable& table, const QString& minBet, const QString& maxBet) {
+    logIn();
+    listTables({table});
+    server.main().takeCalls();
+    emit bag().mainLobby->eJoinGame(QString::number(table.id), table.gameType, minBet, maxBet);
+    settle();
 }
 
 } // namespace orvane::test

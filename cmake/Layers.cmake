@@ -1,6 +1,6 @@
 # For targets that have no code of their own.
 set(ORVANE_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
-file(CONFIGURE OUTPUT ${ORVANE_EMPTY_SOURCE} CONTENT "// Nothing to compile.\n")
+file(CONFIGURE OUTPUT ${ORVANE_EMPTY_SOURCE} CONTENT "// There is nothing to compile.\n")
 
 # orvane_layer(<name> FROM <folder or glob>... [USES <target>...] [PRIVATE <target>...])
 #
@@ -18,7 +18,12 @@ function(orvane_layer name)
     endforeach()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
-    add_library(${name} STATIC ${sources} ${ORVANE_EMPTY_SOURCE})
+    # moc runs again only when a file that it knows has changed. This one changes whenever the list does.
+    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cpp)
+    string(MD5 digest "${sources}")
+    file(CONFIGURE OUTPUT ${listing} CONTENT "// ${digest}\n")
+
+    add_library(${name} STATIC ${sources} ${listing})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM orvane_qt)

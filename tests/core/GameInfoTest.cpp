@@ -12,9 +12,9 @@ const QString header = "0Bàn 07" + QString(14, '.') + "0031004";
 const QString cardHeader = header + QString(24, '.');
 
 /// Three characters for each code of `columns`.
-QString cellsOf(const QString& columns) {
+QString cellsOf(QString columns) {
     QString cells;
-    for (const QChar code : QString(columns).remove(' '))
+    for (const QChar code : columns.remove(' '))
         cells += code + QString("00");
     return cells;
 }

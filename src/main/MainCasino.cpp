@@ -4,6 +4,7 @@
 #include "libs/core/Console.h"
 #include "libs/core/Numbers.h"
 #include "libs/json/JSONFormat.h"
+#include "main/game/control/TableScreen.h"
 #include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
@@ -12,6 +13,7 @@
 namespace orvane {
 
 using fms::FMSConnection;
+using game::control::TableScreen;
 using libs::Console;
 using libs::JSONFormat;
 using lobby::MainLobby;
@@ -20,14 +22,31 @@ using manage::ManageResource;
 namespace {
 
 constexpr QSize designSize = platform::Stage::designSize;
-/// Over the background fill and under the spinner.
-constexpr int screenIndex = 1;
 
 constexpr std::pair<const char*, QString ManageResource::*> startUpTexts[] = {
     {"userId", &ManageResource::userId},       {"pwd", &ManageResource::pwdId},
     {"session", &ManageResource::session},     {"casino", &ManageResource::casinoId},
     {"lang", &ManageResource::lang},           {"gameFilter", &ManageResource::gameFilter},
     {"webReport", &ManageResource::webReport},
+};
+
+/// Just above the background.
+constexpr qsizetype screenIndex = 1;
+
+/// Which screen a game type code leads to, and where the bag keeps it.
+struct Game {
+    QString type;
+    TableScreen* ManageResource::*field;
+    TableScreen& (*addTo)(platform::Clip& root);
+};
+
+template <typename Screen>
+TableScreen& screen(platform::Clip& root) {
+    return root.place<Screen>("tableScreen", {});
+}
+
+const std::vector<Game> games = {
+    // As in: {"BA", &ManageResource::mainBacarat, screen<game::bacarat::MainBacarat>},
 };
 
 } // namespace
@@ -133,15 +152,20 @@ void MainCasino::hdlMobileConfig(const QString& list) {
 }
 
 void MainCasino::loadLobby() {
-    ManageResource& bag = resource();
     showSpinner(true);
     MainLobby& lobby = add<MainLobby>();
-    bag.mainLobby = &lobby;
+    resource().mainLobby = &lobby;
     setChildIndex(lobby, screenIndex);
-    lobby.setManageResource(bag);
-    connect(&lobby, &MainLobby::eLobbyExit, this, &MainCasino::hdlLobbyExit);
-    connect(&lobby, &MainLobby::eJoinGame, this, &MainCasino::hdlJoinGame);
-    connect(&lobby, &MainLobby::eDrawLobbyComplete, this, [this, &lobby] {
+    lobby.setManageResource(resource());
+
+    // In the screen's scope, so that a screen that has been removed is no longer heard.
+    const platform::Scope& stay = lobby.scope();
+    stay.listen(lobby, &MainLobby::eLobbyExit, [this] { hdlLobbyExit(); });
+    stay.listen(lobby, &MainLobby::eJoinGame,
+                [this](const QString& id, const QString& type, const QString& min, const QString& max) {
+                    hdlJoinGame(id, type, min, max);
+                });
+    stay.listen(lobby, &MainLobby::eDrawLobbyComplete, [this, &lobby] {
         showSpinner(false);
         lobby.viewLobbyFilter(resource().gameFilter);
     });
@@ -154,22 +178,49 @@ void MainCasino::dropLobby() {
 
 void MainCasino::hdlJoinGame(const QString& gameId, const QString& gameType, const QString& minBet,
                              const QString& maxBet) {
-    dropLobby();
     ManageResource& bag = resource();
-    bag.minBet = minBet;
-    bag.maxBet = maxBet;
     bag.gameId = gameId;
     bag.gameType = gameType;
-    showSpinner(true);
+    bag.minBet = minBet;
+    bag.maxBet = maxBet;
+    dropLobby();
+    loadGame();
 }
 
 void MainCasino::hdlLobbyExit() {
+    const QPointer alive(this);
     dispatchEvent(app::AppEvent(app::AppEvent::CLOSE_GAME));
-    // A host that removes the module on the notice has ended the session already.
-    if (!stage())
+    if (!alive || !stage())
         return;
     dropLobby();
     resource().startGCCycle();
+}
+
+void MainCasino::loadGame() {
+    ManageResource& bag = resource();
+    const auto chosen = std::ranges::find(games, bag.gameType, &Game::type);
+    if (chosen == games.end())
+        return loadLobby();
+
+    showSpinner(true);
+    TableScreen& table = chosen->addTo(*this);
+    bag.*chosen->field = &table;
+    setChildIndex(table, screenIndex);
+    table.setResource(bag);
+    table.initView();
+    table.scope().listen(table, &TableScreen::eBackLobby, [this] { hdlBackLobby(); });
+    table.scope().listen(table, &TableScreen::eConnectSuccess, [this] { showSpinner(false); });
+}
+
+void MainCasino::hdlBackLobby() {
+    dropTable();
+    resource().startGCCycle();
+    loadLobby();
+}
+
+void MainCasino::dropTable() {
+    for (const Game& each : games)
+        discard(std::exchange(resource().*each.field, nullptr));
 }
 
 void MainCasino::showSpinner(bool shown) {
@@ -181,6 +232,8 @@ void MainCasino::onRemoved() {
     if (!manageResource)
         return;
     ManageResource& bag = resource();
+    dropLobby();
+    dropTable();
     discard(std::exchange(bag.preload, nullptr));
     bag.fmsConnection.reset();
     bag.sounds.stopAll();

@@ -35,11 +35,16 @@ private:
     void logIn();
     void hdlSession(const QString& session, const QString& sid, const QString& alias);
     void hdlMobileConfig(const QString& list);
+
     void loadLobby();
     void dropLobby();
     void hdlJoinGame(const QString& gameId, const QString& gameType, const QString& minBet,
                      const QString& maxBet);
     void hdlLobbyExit();
+    void loadGame();
+    void hdlBackLobby();
+    void dropTable();
+
     void showSpinner(bool shown);
 
     std::unique_ptr<manage::ManageResource> manageResource;

@@ -12,7 +12,7 @@ TEST_F(Screens, TheSpinnerCoversTheLobbyUntilItIsDrawn) {
     logIn();
     EXPECT_THAT(casino.childItems(), ElementsAre(&item("shFill"), bag().mainLobby, &item("preload")));
 
-    listTables({{7, "BA"}});
+    drawLobby({{7, "BA"}});
     EXPECT_FALSE(isShown("preload"));
 }
 

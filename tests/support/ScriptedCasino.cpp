@@ -24,7 +24,7 @@ void ScriptedCasino::logIn() {
     server.main().send("setConfigMobile", {QString::fromUtf8(QJsonDocument(list).toJson())});
 }
 
-void ScriptedCasino::listTables(const QList<ListedTable>& tables) {
+void ScriptedCasino::drawLobby(const QList<ListedTable>& tables) {
     server.main().send("setTableListByAccount", {tableListText(tables)});
     server.main().send("setMinMaxBetRange",
                        {R"({"MinMaxBets":[{"GameTypeId":"ba","MinBet":10,"MaxBet":1000}]})"});
@@ -32,7 +32,7 @@ void ScriptedCasino::listTables(const QList<ListedTable>& tables) {
 
 void ScriptedCasino::joinTable(const ListedTable& table, const QString& minBet, const QString& maxBet) {
     logIn();
-    listTables({table});
+    drawLobby({table});
     server.main().takeCalls();
     emit bag().mainLobby->eJoinGame(QString::number(table.id), table.gameType, minBet, maxBet);
     settle();

@@ -28,7 +28,7 @@ protected:
     /// Starts the module, and answers its login and its request for `mobileConfig`. The lobby follows.
     void logIn();
     /// Gives the lobby its tables, and the one bet range 10 to 1000.
-    void listTables(const QList<ListedTable>& tables);
+    void drawLobby(const QList<ListedTable>& tables);
     /// Logs in and joins `table` as the lobby would. Its screen is then shown as "tableScreen".
     void joinTable(const ListedTable& table, const QString& minBet = "10", const QString& maxBet = "1000");
 

@@ -5,7 +5,6 @@ namespace orvane::host {
 App::App(platform::Stage& stage, const Settings& settings)
     : root(stage.root().place<RootScreen>("rootScreen", {}, settings)) {
     stage.setTitle("Orvane");
-    stage.setMinimumSize(platform::Stage::designSize / 4);
 }
 
 App::~App() {

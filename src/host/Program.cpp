@@ -53,6 +53,7 @@ int runProgram(int argc, char** argv, const EventLoop& eventLoop) {
     const QGuiApplication application(argc, argv);
     const platform::SystemClock clock;
     platform::Stage stage;
+    stage.setMinimumSize(platform::Stage::designSize / 4);
     const App app(stage, settings);
     stage.show();
     return eventLoop(stage);

@@ -38,6 +38,10 @@ QtObject {
     readonly property color ink: "#1a1c22"
     readonly property color alertTitle: "#ffcc00"
     readonly property color alertText: "#ff0000"
+    readonly property color countRed: "#ff0000"
+    readonly property color countBlue: "#13c3ff"
+    readonly property color countGreen: "#00cc00"
+    readonly property color countYellow: "#ffff00"
 
     readonly property string family: "Source Sans Pro"
     readonly property int caption: 16

@@ -29,9 +29,11 @@ void CardTable::use(CardPanel& panel) {
     panel.setLanguage(resource().lang);
 }
 
-void CardTable::use(SpokenResult& markers) {
-    resultControl = &markers;
-    listen(markers, &SpokenResult::ePlaySoundComplete, [this] { playResultCue(); });
+void CardTable::use(CardBetPlace& surface) {
+    TableScreen::use(surface);
+    surface.setLanguage(resource().lang);
+    resultControl = &surface.resultControl();
+    listen(*resultControl, &SpokenResult::ePlaySoundComplete, [this] { playResultCue(); });
 }
 
 void CardTable::joinTable() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "main/game/control/TableScreen.h"
-#include "main/game/control/bet/SpokenResult.h"
 #include "main/game/control/card/AskPanel.h"
+#include "main/game/control/card/CardBetPlace.h"
 #include "main/game/control/card/CardPanel.h"
 #include "main/game/control/card/RoadBoard.h"
 
@@ -18,7 +18,7 @@ protected:
     void use(AskPanel& panel);
     void use(RoadBoard& board);
     void use(CardPanel& panel);
-    void use(SpokenResult& markers);
+    void use(CardBetPlace& surface);
 
     void joinTable() override;
     void onStartBetting(unsigned seconds) override;

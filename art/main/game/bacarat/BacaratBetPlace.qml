@@ -1,0 +1,7 @@
+import QtQuick
+
+BacaratSurface {
+    markersName: "bacaratResultControl"
+    stacksName: "bacaratChipContainer"
+    buttonsName: "bacaratBetButtonControl"
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Orvane
+import "../bacarat"
+import "../control/card"
+
+BacaratSurface {
+    id: surface
+    // Between the two hands of the card panel.
+    readonly property var insurance: [
+        { type: "InsPlayer", box: Qt.rect(295, -110, 133, 100), tint: Theme.blue, emblem: "shield", seatY: 7 },
+        { type: "InsBanker", box: Qt.rect(432, -110, 133, 100), tint: Theme.red, emblem: "shield", seatY: 7 }
+    ]
+
+    markersName: "bacInsResultControl"
+    stacksName: "bacInsBetChipContainer"
+    buttonsName: "bacInsBetButtonControl"
+    extraMarkers: Repeater {
+        model: surface.insurance
+        SpotFace {
+            objectName: spot.type
+
+            Plate { anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.goldLight; edgeWidth: 2 }
+        }
+    }
+
+    Item {
+        objectName: "insOdd"
+
+        InsOddSide { modelData: surface.insurance[0]; titlePrefix: "pOddTitle"; capName: "tfPlayer" }
+        InsOddSide { modelData: surface.insurance[1]; titlePrefix: "bOddTitle"; capName: "tfBanker" }
+    }
+    SpotStacks { objectName: "insBetChipContainer"; spots: surface.insurance; dealer: Qt.point(415, -210) }
+    SpotButtons { objectName: "insBetButtonControl"; spots: surface.insurance }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Orvane
+import "../control/card"
+
+// The odds of one insurance spot in each titled language, and its stake cap.
+SpotShape {
+    id: side
+    property string titlePrefix
+    property alias capName: cap.objectName
+
+    Repeater {
+        model: [{ letter: "E", name: "INSURANCE" }, { letter: "G", name: "保险" }, { letter: "V", name: "BẢO HIỂM" }]
+        Item {
+            objectName: side.titlePrefix + modelData.letter
+
+            // The odds outlast the spot's face, and need a ground of their own over the video.
+            Plate { width: side.width; height: side.height; radius: Theme.radius; topColor: Qt.alpha(Theme.night, 0.3); bottomColor: Theme.veil; edgeColor: Theme.edge }
+            Label { x: 6; y: 69; width: side.width - 12; height: 26; size: 18; bold: true; spacing: 1; text: modelData.name }
+            Repeater {
+                model: [1.5, 2, 3, 4, 6, 8, 9]
+                Label {
+                    objectName: "oddTitle" + Math.floor(modelData)
+                    x: 6; y: 8; width: 59; height: 32; size: 24; bold: true; visible: false
+                    text: modelData + " : 1"
+                }
+            }
+        }
+    }
+    Label { id: cap; x: 5; y: 40; width: 61; height: 26; size: 18; bold: true; color: Theme.alertTitle }
+}

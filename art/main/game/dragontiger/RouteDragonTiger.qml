@@ -1,0 +1,4 @@
+import QtQuick
+import "../control/card"
+
+RoadBoard { beadColumns: 12 }

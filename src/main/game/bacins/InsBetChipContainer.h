@@ -1,0 +1,30 @@
+#pragma once
+
+#include "main/game/control/bet/GameChipContainer.h"
+
+namespace orvane::game::bacins {
+
+/// The main spot that an insurance spot covers: "Banker" for "InsBanker".
+inline QString sideOf(const QString& insuranceType) {
+    return insuranceType.mid(QStringView(u"Ins").size());
+}
+
+/// The stacks of the two insurance spots. A stake may win back the bet that it covers and no more, and a
+/// tap over that cap drops all that is pending.
+class InsBetChipContainer : public control::GameChipContainer {
+public:
+    InsBetChipContainer(QQuickItem& art, control::SoundManager& sounds);
+
+    void setOddInsurance(double odd) { insuranceOddLimit = odd; }
+    /// The confirmed main bet that the insurance spot `type` covers.
+    double insuredAmount(const QString& type) const;
+    double stakeCap(const QString& type) const;
+
+private:
+    double limitOf(const control::Spot& spot, double) const override { return stakeCap(spot.type); }
+    void onOverLimit(Row&, double) override { clearBet(); }
+
+    double insuranceOddLimit = 0;
+};
+
+} // namespace orvane::game::bacins

@@ -4,7 +4,9 @@
 #include "libs/core/Console.h"
 #include "libs/core/Numbers.h"
 #include "libs/json/JSONFormat.h"
-#include "main/game/control/TableScreen.h"
+#include "main/game/bacarat/MainBacarat.h"
+#include "main/game/bacins/MainBacaratIns.h"
+#include "main/game/dragontiger/MainDragonTiger.h"
 #include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
@@ -46,7 +48,9 @@ TableScreen& screen(platform::Clip& root) {
 }
 
 const std::vector<Game> games = {
-    // As in: {"BA", &ManageResource::mainBacarat, screen<game::bacarat::MainBacarat>},
+    {"BA", &ManageResource::mainBacarat, screen<game::bacarat::MainBacarat>},
+    {"BI", &ManageResource::mainBacIns, screen<game::bacins::MainBacaratIns>},
+    {"DT", &ManageResource::mainDragonTiger, screen<game::dragontiger::MainDragonTiger>},
 };
 
 } // namespace

@@ -22,7 +22,9 @@ struct BacaratRouteBreadPlate : BeadPlate {
     static constexpr int columns = 11;
 
     BacaratRouteBreadPlate() : BeadPlate(columns) {}
-    RoadCell cellFor(const QString& code, const HashData& hash) const override { return IconBAType1(code, hash); }
+    RoadCell cellFor(const QString& code, const HashData& hash) const override {
+        return IconBAType1(code, hash);
+    }
 };
 
 struct BacaratRouteBigRoad : LaidOutRoad {
@@ -33,11 +35,13 @@ struct BacaratRouteBigRoad : LaidOutRoad {
 const Mark player3{"player3", "route/slashBlue"};
 
 struct BacaratBigEyeBoyType1 : DerivedRoad {
-    BacaratBigEyeBoyType1() : DerivedRoad({{"banker1", "route/ringRed"}, {"player1", "route/ringBlue"}, player3}) {}
+    BacaratBigEyeBoyType1()
+        : DerivedRoad({{"banker1", "route/ringRed"}, {"player1", "route/ringBlue"}, player3}) {}
 };
 
 struct BacaratBigEyeBoyType2 : DerivedRoad {
-    BacaratBigEyeBoyType2() : DerivedRoad({{"banker2", "route/dotRed"}, {"player2", "route/dotBlue"}, player3}) {}
+    BacaratBigEyeBoyType2()
+        : DerivedRoad({{"banker2", "route/dotRed"}, {"player2", "route/dotBlue"}, player3}) {}
 };
 
 struct BacaratBigEyeBoyType3 : DerivedRoad {

@@ -8,7 +8,8 @@ namespace orvane::game::dragontiger {
 class AskDragonTigerControl : public control::AskPanel {
 public:
     AskDragonTigerControl()
-        : AskPanel("main/game/dragontiger/AskDragonTigerControl", {{{"btnDra", "askDra_"}, {"btnTig", "askTig_"}}},
+        : AskPanel("main/game/dragontiger/AskDragonTigerControl",
+                   {{{"btnDra", "askDra_"}, {"btnTig", "askTig_"}}},
                    {{"tfDra", isFirstSideWin}, {"tfTig", isSecondSideWin}, {"tfTie", isTie}},
                    {{"lbAskDra", "askdragon"},
                     {"lbAskTig", "asktiger"},

@@ -12,7 +12,9 @@ struct DragonTigerRouteBreadPlate : BeadPlate {
     static constexpr int MAX_NUM_CHECKER = 72;
 
     DragonTigerRouteBreadPlate() : BeadPlate(MAX_NUM_CHECKER / RoadCell::MAX_ROW) {}
-    RoadCell cellFor(const QString& code, const HashData& hash) const override { return IconDTType1(code, hash); }
+    RoadCell cellFor(const QString& code, const HashData& hash) const override {
+        return IconDTType1(code, hash);
+    }
     bool previewsBeforeFirstRoad() const override { return true; }
 };
 
@@ -21,15 +23,18 @@ struct DragonTigerRouteBigRoad : LaidOutRoad {
 };
 
 struct DragonTigerRouteBigEyeBoyType1 : DerivedRoad {
-    DragonTigerRouteBigEyeBoyType1() : DerivedRoad({{"Dragon1", "route/ringRed"}, {"Tiger1", "route/ringAmber"}}) {}
+    DragonTigerRouteBigEyeBoyType1()
+        : DerivedRoad({{"Dragon1", "route/ringRed"}, {"Tiger1", "route/ringAmber"}}) {}
 };
 
 struct DragonTigerRouteBigEyeBoyType2 : DerivedRoad {
-    DragonTigerRouteBigEyeBoyType2() : DerivedRoad({{"Dragon2", "route/dotRed"}, {"Tiger2", "route/dotAmber"}}) {}
+    DragonTigerRouteBigEyeBoyType2()
+        : DerivedRoad({{"Dragon2", "route/dotRed"}, {"Tiger2", "route/dotAmber"}}) {}
 };
 
 struct DragonTigerRouteBigEyeBoyType3 : DerivedRoad {
-    DragonTigerRouteBigEyeBoyType3() : DerivedRoad({{"Dragon3", "route/slashRed"}, {"Tiger3", "route/slashAmber"}}) {}
+    DragonTigerRouteBigEyeBoyType3()
+        : DerivedRoad({{"Dragon3", "route/slashRed"}, {"Tiger3", "route/slashAmber"}}) {}
 };
 
 } // namespace

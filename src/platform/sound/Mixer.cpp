@@ -1,6 +1,7 @@
 #include "platform/sound/Mixer.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,6 +25,7 @@ bool openDevice() {
 
 bool openSilentDevice() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto restore = qScopeGuard([] { SDL_ResetHint(SDL_HINT_AUDIODRIVER); });
     return openDevice();
 }
 

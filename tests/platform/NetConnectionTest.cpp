@@ -35,7 +35,9 @@ protected:
         bare.listen(QHostAddress::LocalHost);
         client->open(QString("rtmp://127.0.0.1:%1/0").arg(bare.serverPort()));
         settle();
-        return *bare.nextPendingConnection();
+        QTcpSocket* socket = bare.nextPendingConnection();
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        return *socket;
     }
 
     static void acceptOn(QTcpSocket& socket) {

@@ -1,6 +1,7 @@
-# Art and fonts are embedded; assets/ is read from the app's folder.
+# Art and fonts are embedded; assets/ and the launch picture are read from the app's folder.
 set(ORVANE_FONTS
     ${PROJECT_SOURCE_DIR}/build/fonts/SourceSansPro-Regular.ttf
+    ${PROJECT_SOURCE_DIR}/build/fonts/SourceSansPro-Semibold.ttf
     ${PROJECT_SOURCE_DIR}/build/fonts/SourceSansPro-Bold.ttf
     /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
     /usr/share/fonts/truetype/tlwg/Loma.ttf
@@ -21,3 +22,4 @@ endforeach()
 qt_add_resources(orvane_resources fonts PREFIX /fonts FILES ${ORVANE_FONTS} OPTIONS --no-compress)
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/ruvo.jpg ${PROJECT_BINARY_DIR}/ruvo.jpg SYMBOLIC)

@@ -15,7 +15,7 @@ if [[ ${1-} == --tests ]]; then
     packages+=(clang-format ffmpeg nginx-light libnginx-mod-rtmp xvfb xauth xdotool)
 fi
 font_package=source-sans-pro@2.45.0
-fonts=(SourceSansPro-Regular.ttf SourceSansPro-Bold.ttf)
+fonts=(SourceSansPro-Regular.ttf SourceSansPro-Semibold.ttf SourceSansPro-Bold.ttf)
 
 has_fonts() {
     for font in "${fonts[@]}"; do [[ -f build/fonts/$font ]] || return 1; done

@@ -80,7 +80,7 @@ void GameManager::CheckKickOut() {
 
 void GameManager::CheckKOCompleteHandler(const HttpAnswer& answer) {
     if (!answer.ok())
-        qDebug().noquote() << "The kick-out check failed:" << answer.error;
+        qInfo().noquote() << "The kick-out check failed:" << answer.error;
     const std::optional<QJsonObject> status = parse(answer);
     if (isShorterThan(answer, shortestKickOutAnswer) || !status)
         return;
@@ -107,7 +107,7 @@ void GameManager::handleGetCurrentTime(const HttpAnswer& answer) {
         return;
     const std::optional<QJsonObject> now = parse(answer);
     if (!now) {
-        qDebug("Parse json error!");
+        qInfo("Parse json error!");
         return;
     }
 

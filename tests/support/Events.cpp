@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 
 namespace orvane::test {
 
@@ -13,6 +14,10 @@ void useHeadlessPlatform() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("QT_NO_GLIB", "1");
     qputenv("no_proxy", "127.0.0.1");
+
+    static const QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dataFolder.filePath("no-bus").toLocal8Bit());
 }
 
 void settle() {

@@ -6,7 +6,8 @@
 
 namespace orvane::test {
 
-/// No display, no sound card and no GPU. Call it before the application object is made.
+/// No display, no sound card, no GPU, no keychain and an empty data folder, for the programs that a test
+/// starts too. Call it before the application object is made.
 void useHeadlessPlatform();
 
 /// Runs the event loop until nothing more happens: all that was sent over loopback has been answered,

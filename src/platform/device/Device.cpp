@@ -16,6 +16,10 @@ QString appFile(const QString& relativePath) {
     return folder.filePath(relativePath);
 }
 
+QString maker() {
+    return QSysInfo::prettyProductName();
+}
+
 void collectGarbage() {
     SpriteCache::releaseUnused();
 }

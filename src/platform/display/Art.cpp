@@ -18,11 +18,12 @@ namespace {
 
 constexpr auto moduleName = "Orvane";
 constexpr auto textFamily = "Source Sans Pro";
+const QStringList fallbackFamilies{"Loma", "WenQuanYi Micro Hei"};
 
 void embedFonts() {
     for (const QFileInfo& file : QDir(":/fonts").entryInfoList())
         QFontDatabase::addApplicationFontFromData(QResource(file.filePath()).uncompressedData());
-    QFont::insertSubstitutions(textFamily, {"Loma", "WenQuanYi Micro Hei"});
+    QFont::insertSubstitutions(textFamily, fallbackFamilies);
 }
 
 void registerTypes() {
@@ -79,6 +80,11 @@ std::unique_ptr<QQuickItem> load(const QString& name) {
 
 QString picture(const QString& name) {
     return ":/art/" + name + ".svg";
+}
+
+void registerFonts(const QString& alias) {
+    Library::instance();
+    QFont::insertSubstitutions(alias, QStringList{textFamily} + fallbackFamilies);
 }
 
 QFont font(int pixelSize, bool bold) {

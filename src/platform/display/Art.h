@@ -15,6 +15,9 @@ std::unique_ptr<QQuickItem> load(const QString& name);
 /// The address of the picture "art/<name>.svg".
 QString picture(const QString& name);
 
+/// Makes the embedded fonts available, the text face also under the family name `alias`.
+void registerFonts(const QString& alias);
+
 /// The embedded text face, which falls back to the embedded Chinese and Thai ones.
 QFont font(int pixelSize, bool bold);
 

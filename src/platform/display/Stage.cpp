@@ -50,13 +50,19 @@ Stage::~Stage() {
     rootClip->setParentItem(nullptr);
 }
 
+void Stage::setViewPort(std::optional<QRect> area) {
+    if (std::exchange(viewPort, area) != area)
+        fitRoot();
+}
+
 void Stage::fitRoot() {
-    const QSizeF fitted = QSizeF(designSize).scaled(size(), Qt::KeepAspectRatio);
+    const QRect area = viewPort.value_or(QRect({}, size()));
+    const QSizeF fitted = QSizeF(designSize).scaled(area.size(), Qt::KeepAspectRatio);
     if (fitted.isEmpty())
         return;
     rootClip->setScale(fitted.width() / designSize.width());
-    rootClip->position(std::round((width() - fitted.width()) / 2),
-                       std::round((height() - fitted.height()) / 2));
+    rootClip->position(area.x() + std::round((area.width() - fitted.width()) / 2),
+                       area.y() + std::round((area.height() - fitted.height()) / 2));
     SpriteCache::releaseUnused();
     emit pixelScaleChanged();
 }

@@ -22,6 +22,9 @@ public:
     /// The top of the display tree, in design-space coordinates.
     Clip& root() { return *rootClip; }
 
+    /// Fits the design space into this area of the window. Without one it follows the whole window.
+    void setViewPort(std::optional<QRect> area);
+
     /// Device pixels for each pixel of the design space.
     qreal pixelScale() const { return rootClip->scale() * effectiveDevicePixelRatio(); }
 
@@ -47,6 +50,7 @@ private:
     std::optional<int> track(const QEventPoint& point);
 
     std::unique_ptr<Clip> rootClip = std::make_unique<Clip>();
+    std::optional<QRect> viewPort;
     std::optional<QPointF> pressedAt;
     bool dragging = false;
     bool inForeground = true;

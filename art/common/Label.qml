@@ -7,6 +7,7 @@ TextField {
 
     property int size: Theme.body
     property bool bold: false
+    property string family: Theme.family
     property alias align: line.horizontalAlignment
     property alias wrapMode: line.wrapMode
     property alias spacing: line.font.letterSpacing
@@ -19,7 +20,7 @@ TextField {
         text: field.visible ? field.text : ""
         color: field.color
         textFormat: Text.PlainText
-        font { family: Theme.family; pixelSize: field.size; bold: field.bold; hintingPreference: Font.PreferNoHinting }
+        font { family: field.family; pixelSize: field.size; bold: field.bold; hintingPreference: Font.PreferNoHinting }
         fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.Fit
         minimumPixelSize: 10
         elide: Text.ElideRight

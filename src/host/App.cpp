@@ -1,14 +1,19 @@
 #include "host/App.h"
 
+#include "host/Shell.h"
+
 namespace orvane::host {
 
 App::App(platform::Stage& stage, const Settings& settings)
-    : root(stage.root().place<RootScreen>("rootScreen", {}, settings)) {
+    : startUp(stage, [settings] {
+          return std::make_unique<RootScreen>(setUpShell(settings, core::StorageManager::getInstance()));
+      }) {
     stage.setTitle("Orvane");
 }
 
-App::~App() {
-    platform::Clip::discard(&root);
+RootScreen* App::rootScreen() const {
+    const platform::Framework* framework = startUp.framework();
+    return framework ? qobject_cast<RootScreen*>(framework->root()) : nullptr;
 }
 
 } // namespace orvane::host

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Orvane.h"
 #include "host/RootScreen.h"
-#include "platform/display/Stage.h"
 
 namespace orvane::host {
 
@@ -9,13 +9,12 @@ namespace orvane::host {
 class App {
 public:
     App(platform::Stage& stage, const Settings& settings);
-    ~App();
-    Q_DISABLE_COPY_MOVE(App)
 
-    RootScreen& rootScreen() { return root; }
+    /// Null while the launch picture is shown.
+    RootScreen* rootScreen() const;
 
 private:
-    RootScreen& root;
+    Orvane startUp;
 };
 
 } // namespace orvane::host

@@ -1,5 +1,6 @@
 #include "host/Program.h"
 
+#include "core/StringManager.h"
 #include "host/App.h"
 #include "platform/time/Clock.h"
 
@@ -25,7 +26,10 @@ Settings readCommandLine(int argc, char** argv) {
         "The password and the session come from ORVANE_PASSWORD and ORVANE_SESSION.");
     const QCommandLineOption help({"h", "help"}, "Displays this help.");
     const QCommandLineOption config("config", "The settings file (JSON).", "FILE");
-    parser.addOptions({help, config});
+    const QCommandLineOption lang("lang", "The language, kept for later runs: en, vn, cn, th or id.", "CODE");
+    const QCommandLineOption remember(
+        "remember", "Keeps the user and the password, encrypted, for runs without ORVANE_PASSWORD.");
+    parser.addOptions({help, config, lang, remember});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(QCoreApplication::arguments()))
@@ -36,7 +40,13 @@ Settings readCommandLine(int argc, char** argv) {
         parser.showVersion();
     if (!parser.isSet(config) || !parser.positionalArguments().isEmpty())
         throw SettingsError("name the settings file with --config FILE");
-    return Settings::load(parser.value(config));
+    if (parser.isSet(lang) && !core::StringManager::isLanguage(parser.value(lang)))
+        throw SettingsError("--lang takes en, vn, cn, th or id");
+
+    Settings settings = Settings::load(parser.value(config));
+    settings.language = parser.value(lang);
+    settings.remember = parser.isSet(remember);
+    return settings;
 }
 
 } // namespace

@@ -10,6 +10,7 @@ class MainCasino;
 namespace orvane::host {
 
 /// Hosts the casino module: starts it on being shown, and shows the home whenever it is not running.
+/// While it runs, the account service is watched for a reason to end the session.
 class RootScreen : public platform::Clip {
     Q_OBJECT
 
@@ -21,11 +22,15 @@ public:
 
 private:
     void onAdded() override;
+    void onRemoved() override;
     void startCasino();
     void closeCasino();
+    void kickOut();
 
     Settings settings;
-    Home& home = place<Home>("home", {});
+    core::GameManager& gameManager = core::GameManager::getInstance();
+    /// Made only when it is needed: most runs go straight to the tables.
+    Home* home = nullptr;
     MainCasino* mainCasino = nullptr;
 };
 

@@ -48,7 +48,7 @@ Settings Settings::load(const QString& path) {
 }
 
 Settings Settings::fromJson(const QJsonObject& file) {
-    Settings settings{.casino = file["casino"].toObject()};
+    Settings settings{.casino = file["casino"].toObject(), .shell = file["shell"].toObject()};
     if (file.contains("descrambler"))
         settings.substitutions = readSubstitutions(file["descrambler"].toObject());
 

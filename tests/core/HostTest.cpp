@@ -11,6 +11,7 @@ TEST_F(Host, LeavingTheLobbyEndsTheSessionAndStartBeginsAnother) {
     ScriptedServer server;
     const QJsonObject casino{{"server", server.host()}, {"lang", "E"}};
     const host::App app(stage, host::Settings::fromJson({{"casino", casino}}));
+    ASSERT_TRUE(eventually([&] { return server.connectionCount() == 1; }));
     server.main().send("setSessionToken", {"S@P@U@Lan"});
     server.main().send("setConfigMobile", {"[]"});
     EXPECT_FALSE(isShown("btnStart"));

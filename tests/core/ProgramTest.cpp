@@ -1,6 +1,7 @@
 #include "support/Fixtures.h"
 #include "support/ScriptedServer.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -54,6 +55,28 @@ TEST_F(Program, AnswersTheCommandLineWithoutADisplay) {
     start("orvane", {"--config", "missing.json"});
     EXPECT_EQ(exitStatus(), 2);
     EXPECT_EQ(QString(process.readAllStandardError()), "orvane: missing.json: No such file or directory\n");
+}
+
+TEST_F(Program, ALaterRunLogsInWithTheRememberedPasswordWhichIsNowhereOnDisk) {
+    ScriptedServer server;
+    const auto passwordSentWith = [&](const QStringList& options) {
+        const qsizetype earlier = server.connectionCount();
+        start("orvane-drive", QStringList{"--config", writeSettings(server.host())} + options);
+        EXPECT_TRUE(eventually([&] { return server.connectionCount() > earlier; }));
+        command("quit");
+        EXPECT_EQ(exitStatus(), 0);
+        return server.main().login().arguments.value(2);
+    };
+    environment.insert("ORVANE_PASSWORD", "hush-1");
+    EXPECT_EQ(passwordSentWith({"--remember"}), "hush-1");
+    environment.remove("ORVANE_PASSWORD");
+    EXPECT_EQ(passwordSentWith({}), "hush-1");
+
+    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("hush-1")) << qPrintable(file.fileName());
+    }
 }
 
 TEST_F(Program, TheDriverRunsTheAppAndKeepsTheSecretsOutOfTheLog) {

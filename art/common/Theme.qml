@@ -32,6 +32,7 @@ QtObject {
     readonly property color amberDark: "#84500a"
     readonly property color green: "#1fa055"
     readonly property color greenDark: "#0c532b"
+    readonly property color blackLight: "#2e333f"
 
     readonly property color text: "#ffffff"
     readonly property color textMuted: "#a9b6cf"

@@ -1,0 +1,33 @@
+import QtQuick
+import Orvane
+
+Item {
+    width: 1280; height: 720
+
+    component Odds: Item {
+        property alias name: name.text
+        property alias pays: pays.text
+        width: 155; height: 17
+
+        Label { id: name; width: 110; height: 17; size: Theme.caption; color: Theme.ivoryShade; align: Text.AlignLeft }
+        Label { id: pays; x: 110; width: 45; height: 17; size: Theme.caption; bold: true; color: Theme.gold; align: Text.AlignRight }
+    }
+
+    Picture { anchors.fill: parent; source: "common/felt"; opaque: true }
+
+    // The inside bets have no room for their odds on the board.
+    Column {
+        x: 22; y: 457
+        Odds { name: "Straight"; pays: "35:1" }
+        Odds { name: "Split"; pays: "17:1" }
+        Odds { name: "Street"; pays: "11:1" }
+        Odds { name: "Corner"; pays: "8:1" }
+        Odds { name: "Double Street"; pays: "5:1" }
+    }
+
+    // Where the winning number will stand.
+    Well {
+        x: 1092; y: 73; width: 183; height: 112; radius: Theme.radius
+        Picture { anchors.centerIn: parent; width: 92; height: 92; source: "main/lobby/panel/filter/item/RO"; opacity: 0.8 }
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+import Orvane
+
+Panel { width: 1270; height: 166 }

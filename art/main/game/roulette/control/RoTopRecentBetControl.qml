@@ -1,0 +1,4 @@
+import QtQuick
+import "../../control/report"
+
+TopRecentBetControl { width: 183; height: 63 }

@@ -1,0 +1,23 @@
+import QtQuick
+import Orvane
+
+// An outside bet: a title or an emblem over its odds, with the stack beside them.
+Cell {
+    id: box
+
+    property alias title: title.text
+    property string emblem
+    property alias odds: odds.text
+
+    topColor: Theme.feltTop; bottomColor: Theme.feltBottom
+    stackX: width - (width > 200 ? 70 : 21)
+
+    Item {
+        parent: lettering
+        x: box.x + box.width / 2; y: box.y + box.height / 2
+
+        Lettering { id: title; x: -50; y: -23; width: 100; height: 28; font.pixelSize: box.title.length > 6 ? Theme.caption + 1 : 22 }
+        Picture { visible: box.emblem !== ""; x: -30; y: -24; width: 60; height: 30; source: "main/game/roulette/control/bet/" + box.emblem }
+        Lettering { id: odds; x: -50; y: 5; width: 100; height: 20; font.pixelSize: Theme.caption; color: Theme.gold }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Orvane
+
+// A bet position of RoBetPlace: its button, and the place of its stack.
+Button {
+    id: position
+
+    // What lights up under a finger.
+    property rect covers: Qt.rect(x, y, width, height)
+    property real stackX: width / 2
+
+    Rectangle {
+        visible: position.pressed
+        x: position.covers.x - position.x; y: position.covers.y - position.y
+        width: position.covers.width; height: position.covers.height
+        color: Theme.goldLight; opacity: 0.4
+    }
+    Item {
+        parent: stacks
+        objectName: position.objectName
+        x: Math.round(position.x + position.stackX - 19); y: position.y + position.height / 2 - 19
+        z: y // Stacks grow upwards, so the nearer one stands in front.
+        width: 38; height: 38
+    }
+}

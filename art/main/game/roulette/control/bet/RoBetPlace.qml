@@ -1,0 +1,80 @@
+import QtQuick
+import Orvane
+
+// The layout. Each position is declared once, as its button, and lends its place to the layers beneath.
+Item {
+    id: board
+    width: 1080; height: 354
+
+    // The block of the numbers 1 to 36.
+    readonly property real blockX: 78
+    readonly property real blockY: 5
+    readonly property real cellWidth: 71
+    readonly property real cellHeight: 74
+    readonly property real blockRight: blockX + 12 * cellWidth
+    readonly property real blockBottom: blockY + 3 * cellHeight
+    readonly property real zeroX: blockX - cellWidth
+    // How thick a line between cells is to a finger.
+    readonly property real lineReach: 30
+
+    component Dozen: Box { y: board.blockBottom; width: 4 * board.cellWidth; height: 64; odds: "2:1" }
+    component Half: Box { y: board.blockBottom + 64; width: 2 * board.cellWidth; height: 58; odds: "1:1" }
+    component BoardRow: Box { x: board.blockRight; width: 2 * board.cellWidth; height: board.cellHeight; odds: "2:1" }
+
+    Item { id: felt }
+    Item { id: highLight; objectName: "highLight" }
+    Item { id: lettering }
+    Item { id: stacks; objectName: "stacks" }
+    Item {
+        objectName: "buttons"
+
+        NumberCell {
+            number: 0
+            x: board.zeroX; y: board.blockY; height: 3 * board.cellHeight
+            topColor: Theme.green; bottomColor: Theme.greenDark
+        }
+        Repeater {
+            model: 36
+            NumberCell {
+                required property int index
+                number: index + 1
+                x: board.blockX + Math.floor(index / 3) * width; y: board.blockY + (2 - index % 3) * height
+            }
+        }
+
+        BoardRow { objectName: "row3"; y: board.blockY; title: "3rd Row" }
+        BoardRow { objectName: "row2"; y: board.blockY + height; title: "2nd Row" }
+        BoardRow { objectName: "row1"; y: board.blockY + 2 * height; title: "1st Row" }
+
+        Dozen { objectName: "group1_12"; x: board.blockX; title: "1st 12" }
+        Dozen { objectName: "group2_12"; x: board.blockX + width; title: "2nd 12" }
+        Dozen { objectName: "group3_12"; x: board.blockX + 2 * width; title: "3rd 12" }
+
+        Half { objectName: "group1_18"; x: board.blockX; title: "1-18" }
+        Half { objectName: "even"; x: board.blockX + width; title: "EVEN" }
+        Half { objectName: "red"; x: board.blockX + 2 * width; emblem: "diamondRed" }
+        Half { objectName: "black"; x: board.blockX + 3 * width; emblem: "diamondBlack" }
+        Half { objectName: "odd"; x: board.blockX + 4 * width; title: "ODD" }
+        Half { objectName: "group19_36"; x: board.blockX + 5 * width; title: "19-36" }
+
+        // Splits, corners and trios, seven for each street: five on the line before it and two within it.
+        Repeater {
+            model: 84
+            Line {
+                required property int index
+                objectName: "p" + (index + 1)
+                column: 2 * Math.floor(index / 7) + (index % 7 < 5 ? 0 : 1)
+                row: index % 7 < 5 ? index % 7 : 2 * (index % 7) - 9
+            }
+        }
+        // Six-lines and streets take turns along the lower edge.
+        Repeater {
+            model: 24
+            Line {
+                required property int index
+                objectName: (index % 2 ? "col1_" : "col2_") + Math.floor(index / 2)
+                column: index; row: 5
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#include "main/game/roulette/control/bet/RoBetPlace.h"
+
+#include "main/game/control/route/RouletteNumbers.h"
+#include "main/game/roulette/control/RoMapResult.h"
+#include "main/game/roulette/control/bet/RoMapBetCode.h"
+
+namespace orvane::game::roulette {
+
+namespace {
+/// Positions lie half a cell apart, so a stack must stay low not to hide its neighbour.
+constexpr qreal chipPitch = 4;
+} // namespace
+
+RoChipContainerControl::RoChipContainerControl(QQuickItem& art, control::SoundManager& sounds)
+    : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {
+    setChipPitch(chipPitch);
+}
+
+void RoHighLightControl::viewResult(const QString& result) {
+    initialize(false);
+    light(RoMapResult::getHighLighResult(result));
+}
+
+RoBetPlace::RoBetPlace(control::SoundManager& sounds)
+    : BetPlace("main/game/roulette/control/bet/RoBetPlace") {
+    auto& buttons = wrap<RoBetButtonControl>("buttons");
+    for (const unsigned number : control::RED_ARRAY)
+        buttons.part(QString("num%1").arg(number)).setProperty("red", true);
+    assemble(buttons, wrap<RoChipContainerControl>("stacks", sounds), highLight);
+}
+
+} // namespace orvane::game::roulette

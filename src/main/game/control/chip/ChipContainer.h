@@ -9,8 +9,6 @@ namespace orvane::game::control {
 /// chip.
 class ChipContainer : public platform::Clip {
 public:
-    static constexpr qreal chipPitch = 12;
-
     /// What the server has confirmed in this round.
     double betConfirm() const { return confirmed; }
     /// What the player has added to that.
@@ -22,6 +20,9 @@ public:
 
     /// The stack, from the bottom up.
     const std::vector<std::unique_ptr<ItemChip>>& chips() const { return stack; }
+
+    /// How far each chip stands above the one beneath.
+    qreal chipPitch = 12;
 
 private:
     void drawChips(const std::vector<int>& chipIds);

@@ -7,6 +7,7 @@
 #include "main/game/bacarat/MainBacarat.h"
 #include "main/game/bacins/MainBacaratIns.h"
 #include "main/game/dragontiger/MainDragonTiger.h"
+#include "main/game/roulette/MainRoulette.h"
 #include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
@@ -51,6 +52,7 @@ const std::vector<Game> games = {
     {"BA", &ManageResource::mainBacarat, screen<game::bacarat::MainBacarat>},
     {"BI", &ManageResource::mainBacIns, screen<game::bacins::MainBacaratIns>},
     {"DT", &ManageResource::mainDragonTiger, screen<game::dragontiger::MainDragonTiger>},
+    {"RO", &ManageResource::mainRoulette, screen<game::roulette::MainRoulette>},
 };
 
 } // namespace

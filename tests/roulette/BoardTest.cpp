@@ -100,7 +100,7 @@ TEST_F(RouletteBoard, EveryPlaceOfTheLayoutBetsOnTheNumbersThatItTouches) {
         tap(at + QPointF(-9, 9));
         const auto& stacks = visibleBelow<game::control::ChipContainer>(item("stacks"));
         const auto stacked = std::ranges::find(stacks, 20, &game::control::ChipContainer::betTotal);
-        ASSERT_NE(stacked, stacks.end());
+        ASSERT_NE(stacked, stacks.end()) << testing::PrintToString(covered);
         const QPointF stackAt = (*stacked)->mapToScene((*stacked)->boundingRect().center());
         EXPECT_LT(QLineF(stackAt, at).length(), covered.size() < 12 ? 2 : 80);
 

@@ -7,14 +7,15 @@ Cell {
 
     property alias title: title.text
     property string emblem
+    property real printDrop: 0
     property alias odds: odds.text
 
     topColor: Theme.feltTop; bottomColor: Theme.feltBottom
-    stackX: width - (width > 200 ? 70 : 21)
+    stackAt: Qt.point(width - (width > 200 ? 70 : 21), height / 2 + printDrop)
 
     Item {
         parent: lettering
-        x: box.x + box.width / 2; y: box.y + box.height / 2
+        x: box.x + box.width / 2; y: box.y + box.height / 2 + box.printDrop
 
         Lettering { id: title; x: -50; y: -23; width: 100; height: 28; font.pixelSize: box.title.length > 6 ? Theme.caption + 1 : 22 }
         Picture { visible: box.emblem !== ""; x: -30; y: -24; width: 60; height: 30; source: "main/game/roulette/control/bet/" + box.emblem }

@@ -18,7 +18,7 @@ Position {
         parent: highLight
         objectName: cell.objectName
         x: cell.x - 1; y: cell.y - 1; width: cell.width + 2; height: cell.height + 2
-        topColor: Qt.alpha(Theme.glow, 0.45); bottomColor: Qt.alpha(Theme.amber, 0.2)
+        topColor: Qt.alpha(Theme.goldLight, 0.38); bottomColor: Qt.alpha(Theme.goldLight, 0.08)
         edgeColor: Theme.glow; edgeWidth: 4; radius: 4
     }
 }

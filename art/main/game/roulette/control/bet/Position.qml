@@ -7,7 +7,7 @@ Button {
 
     // What lights up under a finger.
     property rect covers: Qt.rect(x, y, width, height)
-    property real stackX: width / 2
+    property point stackAt: Qt.point(width / 2, height / 2)
 
     Rectangle {
         visible: position.pressed
@@ -18,7 +18,7 @@ Button {
     Item {
         parent: stacks
         objectName: position.objectName
-        x: Math.round(position.x + position.stackX - 19); y: position.y + position.height / 2 - 19
+        x: Math.round(position.x + position.stackAt.x - width / 2); y: position.y + position.stackAt.y - height / 2
         z: y // Stacks grow upwards, so the nearer one stands in front.
         width: 38; height: 38
     }

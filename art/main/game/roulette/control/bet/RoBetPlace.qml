@@ -17,8 +17,9 @@ Item {
     // How thick a line between cells is to a finger.
     readonly property real lineReach: 30
 
-    component Dozen: Box { y: board.blockBottom; width: 4 * board.cellWidth; height: 64; odds: "2:1" }
-    component Half: Box { y: board.blockBottom + 64; width: 2 * board.cellWidth; height: 58; odds: "1:1" }
+    // The streets take the top of a dozen's box, so its print stands lower.
+    component Dozen: Box { y: board.blockBottom; width: 4 * board.cellWidth; height: 68; printDrop: 6; odds: "2:1" }
+    component Half: Box { y: board.blockBottom + 68; width: 2 * board.cellWidth; height: 56; odds: "1:1" }
     component BoardRow: Box { x: board.blockRight; width: 2 * board.cellWidth; height: board.cellHeight; odds: "2:1" }
 
     Item { id: felt }

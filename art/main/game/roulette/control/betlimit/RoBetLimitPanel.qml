@@ -12,7 +12,7 @@ Item {
         x: 210; y: 70; width: 795; height: 50; radius: 6
         topColor: Theme.goldLight; bottomColor: Theme.gold
 
-        Header { objectName: "lbType"; width: 340 }
+        Header { objectName: "lbType"; x: 70; width: 270; align: Text.AlignLeft }
         Header { objectName: "lbMin"; x: 340; width: 220 }
         Header { objectName: "lbMax"; x: 570; width: 220 }
     }

@@ -62,7 +62,8 @@ protected:
             places.push_back({at(n) + left, {n, before(n)}});
             if (n % 3 == 1) {
                 places.push_back({at(n) + down, {n, n + 1, n + 2}});
-                places.push_back({at(n) + down + left, {n, n + 1, n + 2, before(n), before(n + 1), before(n + 2)}});
+                places.push_back(
+                    {at(n) + down + left, {n, n + 1, n + 2, before(n), before(n + 1), before(n + 2)}});
             } else {
                 places.push_back({at(n) + down, {n, n - 1}});
                 places.push_back({at(n) + down + left, {n, n - 1, before(n), before(n - 1)}});
@@ -74,7 +75,8 @@ protected:
         for (int third = 0; third < 3; ++third) {
             const QString dozen = QStringList{"1st 12", "2nd 12", "3rd 12"}.at(third);
             places.push_back({printed(dozen), numbersWhere([=](int n) { return (n - 1) / 12 == third; })});
-            places.push_back({at(34 + third) - 3 * left, numbersWhere([=](int n) { return (n - 1) % 3 == third; })});
+            places.push_back(
+                {at(34 + third) - 3 * left, numbersWhere([=](int n) { return (n - 1) % 3 == third; })});
         }
         places.push_back({printed("1-18"), numbersWhere([](int n) { return n <= 18; })});
         places.push_back({printed("19-36"), numbersWhere([](int n) { return n > 18; })});
@@ -160,7 +162,9 @@ TEST_F(RouletteBoard, TheLimitTableFollowsTheLatestRange) {
 
     QStringList rows;
     for (const QQuickItem* row : item("roBetLimitPanel/container").childItems()) {
-        const auto text = [row](const char* name) { return visibleNamed<platform::TextField>(*row, name).text(); };
+        const auto text = [row](const char* name) {
+            return visibleNamed<platform::TextField>(*row, name).text();
+        };
         rows << text("tfType") + ' ' + text("tfMin") + ' ' + text("tfMax");
     }
     EXPECT_THAT(rows, ElementsAre("Straight Bet 0.5 100.5", "Split Bet 0.5 201", "Street Bet 0.5 301.5",

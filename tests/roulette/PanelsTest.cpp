@@ -12,10 +12,13 @@ TEST_F(RoulettePanels, AResultIsShownLitAndSpokenWithNothingLeftOfTheLastOne) {
     const struct {
         QString sent, panel, cells, voice;
     } cases[] = {
-        {"12", "red 12, even | 1-18, 1st 12 | 3rd Row", "num12 red even group1_18 group1_12 row3", "12_twelve red.mp3"},
+        {"12", "red 12, even | 1-18, 1st 12 | 3rd Row", "num12 red even group1_18 group1_12 row3",
+         "12_twelve red.mp3"},
         {"00", "green 0, , ", "num0", "0_zero.mp3"},
-        {"19", "red 19, odd | 19-36, 2nd 12 | 1st Row", "num19 red odd group19_36 group2_12 row1", "19_nineteenth red.mp3"},
-        {"29", "black 29, odd | 19-36, 3rd 12 | 2nd Row", "num29 black odd group19_36 group3_12 row2", "29_twenty-nine black.mp3"},
+        {"19", "red 19, odd | 19-36, 2nd 12 | 1st Row", "num19 red odd group19_36 group2_12 row1",
+         "19_nineteenth red.mp3"},
+        {"29", "black 29, odd | 19-36, 3rd 12 | 2nd Row", "num29 black odd group19_36 group3_12 row2",
+         "29_twenty-nine black.mp3"},
         {"37", ", , ", "", ""},
     };
     sitDown();
@@ -25,7 +28,8 @@ TEST_F(RoulettePanels, AResultIsShownLitAndSpokenWithNothingLeftOfTheLastOne) {
         QString discs;
         for (const QString color : {"red", "green", "black"})
             discs += isShown("roResultControl/" + color) ? color + ' ' : QString();
-        EXPECT_EQ(discs + textOf("lbResult") + ", " + textOf("lbResult1") + ", " + textOf("lbResult2"), panel);
+        EXPECT_EQ(discs + textOf("lbResult") + ", " + textOf("lbResult1") + ", " + textOf("lbResult2"),
+                  panel);
         EXPECT_THAT(lit(), UnorderedElementsAreArray(cells.split(' ', Qt::SkipEmptyParts)));
         EXPECT_EQ(heard.join(' '), voice);
     }
@@ -47,12 +51,15 @@ TEST_F(RoulettePanels, TheRoadShowsRunsOfOneColourWithTheLatestLeftmost) {
         send("setBetStatus", {QString(38, '0') + count + numbers, tableId});
         QStringList cells;
         for (const auto& cell : named<game::control::RoadGrid>("container").cells())
-            cells << QString("%1 %2 %3,%4").arg(cell.label, cell.marks.at(0).name).arg(cell.column).arg(cell.row);
+            cells << QString("%1 %2 %3,%4")
+                         .arg(cell.label, cell.marks.at(0).name)
+                         .arg(cell.column)
+                         .arg(cell.row);
         return cells;
     };
     EXPECT_THAT(road("320000"), ElementsAre("0 green 0,0", "0 green 0,1", "32 red 1,0"));
-    EXPECT_THAT(road("0201030507091214"), ElementsAre("14 red 0,0", "12 red 0,1", "9 red 0,2", "7 red 0,3", "5 red 0,4",
-                                                      "3 red 0,5", "1 red 1,0", "2 black 2,0"));
+    EXPECT_THAT(road("0201030507091214"), ElementsAre("14 red 0,0", "12 red 0,1", "9 red 0,2", "7 red 0,3",
+                                                      "5 red 0,4", "3 red 0,5", "1 red 1,0", "2 black 2,0"));
     EXPECT_THAT(road(""), ElementsAre());
 }
 

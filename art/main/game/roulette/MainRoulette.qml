@@ -28,6 +28,6 @@ Item {
     // Where the winning number will stand.
     Well {
         x: 1092; y: 73; width: 183; height: 112; radius: Theme.radius
-        Picture { anchors.centerIn: parent; width: 138; height: 92; source: "main/lobby/panel/filter/item/RO"; opacity: 0.8 }
+        Picture { anchors.centerIn: parent; width: 140; height: 98; source: "main/lobby/panel/filter/item/RO"; opacity: 0.8 }
     }
 }

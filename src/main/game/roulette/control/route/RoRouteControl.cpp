@@ -17,7 +17,9 @@ Mark discOf(NumberColor color) {
 } // namespace
 
 RoRouteIcon::RoRouteIcon(unsigned number)
-    : RoadCell{.marks = {discOf(colorOfNumber(number))}, .label = QString::number(number), .labelColor = Qt::black} {}
+    : RoadCell{.marks = {discOf(colorOfNumber(number))},
+               .label = QString::number(number),
+               .labelColor = Qt::black} {}
 
 void RoRouteControl::viewRoute(const QString& roadText) {
     RoadCells cells;

@@ -1,0 +1,179 @@
+#include "support/CardTables.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr GameType insured = GameType::BaccaratInsurance;
+
+class InsurancePractice : public PracticeTable {
+protected:
+    /// Bets 100 on a Banker who leads 6 to 3 after four cards, and insures it with 30 at 3 to 1.
+    void insureBanker(const QList<int>& thirdCards) {
+        join(insured);
+        table(insured).rig(QList{101, 202, 313, 406} + thirdCards);
+        placeAndConfirm("Banker", 10);
+        advanceUntil(insured, Phase::Insurance);
+        EXPECT_EQ(textOf("tfB"), "6");
+        EXPECT_TRUE(isShown("bOddTitleE/oddTitle3"));
+        EXPECT_EQ(textOf("insOdd/tfBanker"), "$ 33.33");
+
+        placeAndConfirm("InsBanker", 3);
+        EXPECT_THAT(callsOf("placeBet_BaI").value(0).mid(4, 2), ElementsAre("BiBank", "100"));
+        EXPECT_THAT(callsOf("PlaceBetInsurance").value(0).mid(4, 2), ElementsAre("BI", "30"));
+        EXPECT_EQ(stack("InsBanker"), 30);
+        EXPECT_EQ(betAmount(), "130");
+        EXPECT_EQ(balanceText(), "9,870.00");
+        shot("insurance-window");
+
+        advanceUntil(insured, Phase::Result);
+        advance(3s);
+    }
+};
+
+TEST_F(InsurancePractice, InsuranceIsWonWhenTheInsuredSideLoses) {
+    insureBanker({306, 102});
+    EXPECT_EQ(stack("wonInsBanker"), 90);
+    EXPECT_LT(item("bacInsBetChipContainer/Banker").scale(), 1);
+    EXPECT_EQ(balanceText(), "9,990.00");
+    shot("insurance-won");
+
+    advanceUntil(insured, Phase::Betting);
+    EXPECT_FALSE(isShown("bOddTitleE"));
+    tap("btnRebet");
+    EXPECT_EQ(stack("Banker"), 100);
+    EXPECT_EQ(stack("InsBanker"), 0);
+}
+
+TEST_F(InsurancePractice, InsuranceIsLostWhenTheInsuredSideWins) {
+    insureBanker({310});
+    EXPECT_EQ(stack("wonBanker"), 95);
+    EXPECT_FALSE(isShown("wonInsBanker"));
+    EXPECT_LT(item("insBetChipContainer/InsBanker").scale(), 1);
+    EXPECT_EQ(balanceText(), "10,065.00");
+}
+
+class InsuranceTable : public ScriptedCardTable {
+protected:
+    InsuranceTable() { join("BI"); }
+
+    void offer(const QString& text) { send("startBetInsurance", {text, 10}); }
+    bool takesChips(const QString& spot) { return isShown("insBetButtonControl/" + spot); }
+    QString caps() { return textOf("insOdd/tfPlayer") + '|' + textOf("insOdd/tfBanker"); }
+    QStringList markers() { return lit("bacInsResultControl"); }
+};
+
+TEST_F(InsuranceTable, MainBetsGoOutUnderTheirOwnCodes) {
+    startBetting();
+    for (const char* spot : {"Tie", "BankerP", "Banker", "PlayerP", "Player"})
+        tapSpot(spot);
+    tap("btnConfirm");
+    EXPECT_EQ(server.table().callsOf("placeBet_BaI").size(), 1);
+    EXPECT_THAT(orders(), ElementsAre("BiDeal,BiPPa,BiBank,BiBPa,BiTie 10,10,10,10,10"));
+}
+
+TEST_F(InsuranceTable, AnOfferOpensOnlyTheSpotOfABetToInsure) {
+    offer("BI&2");
+    EXPECT_EQ(caps(), "|") << "no amounts have come yet";
+    EXPECT_FALSE(takesChips("InsBanker"));
+
+    confirmAmounts({{"BankerAmt", 100}, {"PlayerAmt", 0}});
+    const struct {
+        const char* text;
+        const char* caps;
+        QStringList markers;
+        bool bankerTakesChips;
+    } cases[] = {
+        {"BI&2", "|$ 50", {"InsBanker"}, true},  {"BI&1.5", "|$ 66.67", {"InsBanker"}, true},
+        {"BI&0", "|$ 0", {"InsBanker"}, true},   {"BI&x", "|$ 0", {"InsBanker"}, true},
+        {"PI&2", "$ 0|", {"InsPlayer"}, false},  {"XX&2", "|", {}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        send("stopBetInsurance", {"0"});
+        offer(each.text);
+        EXPECT_TRUE(takesBets());
+        EXPECT_EQ(caps(), each.caps);
+        EXPECT_EQ(markers(), each.markers);
+        EXPECT_EQ(takesChips("InsBanker"), each.bankerTakesChips);
+        EXPECT_FALSE(takesChips("InsPlayer"));
+    }
+}
+
+TEST_F(InsuranceTable, OnlyTheOddOfTheLatestOfferIsPictured) {
+    offer("PI&1.5");
+    EXPECT_EQ(textOf("pOddTitleE/oddTitle1"), "1.5 : 1");
+    offer("PI&9");
+    EXPECT_TRUE(isShown("pOddTitleE/oddTitle9"));
+    EXPECT_FALSE(isShown("oddTitle1"));
+    for (const char* unpictured : {"PI&5", "PI&1"}) {
+        offer(unpictured);
+        EXPECT_FALSE(isShown("pOddTitleE")) << unpictured;
+    }
+}
+
+TEST_F(InsuranceTable, ATapOverTheCapDropsTheWholeStake) {
+    confirmAmounts({{"PlayerAmt", 100}});
+    offer("PI&3");
+    tapSpot("InsPlayer", 3);
+    EXPECT_EQ(stack("InsPlayer"), 30);
+    tapSpot("InsPlayer");
+    EXPECT_EQ(alertText(), shown("OverUserUpperLimit"));
+    EXPECT_EQ(stack("InsPlayer"), 0);
+
+    closeAlert();
+    tap("btnConfirm");
+    EXPECT_EQ(alertText(), shown("OverUserLowerLimit"));
+    EXPECT_THAT(orders(), IsEmpty());
+}
+
+TEST_F(InsuranceTable, AStakeIsSentOnceWithoutAMinimumAndWithoutLeftoverMainChips) {
+    startBetting();
+    confirmAmounts({{"PlayerAmt", 100}});
+    tapSpot("Tie");
+    stopBetting();
+    offer("PI&3");
+    pickChip("5");
+    placeAndConfirm("InsPlayer");
+    EXPECT_FALSE(takesChips("InsPlayer"));
+
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), ElementsAre("PI 5"));
+}
+
+TEST_F(InsuranceTable, TheWindowsEndDropsTheStakeAndKeepsCardsAndOdds) {
+    confirmAmounts({{"BankerAmt", 100}});
+    deal(3, 106);
+    for (const bool runsOut : {true, false}) {
+        SCOPED_TRACE(runsOut);
+        offer("BI&3");
+        tapSpot("InsBanker");
+        if (runsOut)
+            advance(11s);
+        else
+            send("stopBetInsurance", {"0"});
+
+        EXPECT_FALSE(takesBets());
+        EXPECT_FALSE(takesChips("InsBanker"));
+        EXPECT_EQ(stack("InsBanker"), 0);
+        EXPECT_THAT(markers(), IsEmpty());
+        EXPECT_TRUE(isShown("card106"));
+        EXPECT_TRUE(isShown("oddTitle3"));
+    }
+    EXPECT_EQ(caps(), "|");
+}
+
+TEST_F(InsuranceTable, AWindowLeftOpenTakesNoChipsInTheNextRound) {
+    confirmAmounts({{"BankerAmt", 100}});
+    offer("BI&3");
+    tapSpot("InsBanker");
+    startBetting();
+    EXPECT_FALSE(takesChips("InsBanker"));
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), IsEmpty());
+}
+
+} // namespace
+} // namespace orvane::test

@@ -23,6 +23,7 @@ QtObject {
     readonly property color grid: "#d5cbb0"
     readonly property color feltTop: "#126645"
     readonly property color feltBottom: "#093a27"
+    readonly property color mat: "#38020f09"
 
     readonly property color red: "#d8323c"
     readonly property color redDark: "#7a151d"

@@ -17,7 +17,7 @@ struct EventAnimation : platform::DisplayEvent {
 /// A bowl that rattles on its plate, opens and closes, along numbered frames.
 ///
 /// Its art has the part `bowl`, whose properties `shake` (through one pass) and `lift` (of the lid) it
-/// moves from 0 to 1, and the part `resultControl`, which holds what lies in the bowl.
+/// moves from 0 to 1, and the part `contents`, which holds what lies in the bowl.
 class BowlClip : public Clip {
 public:
     struct Frames {
@@ -35,7 +35,6 @@ public:
 
     BowlClip(const QString& artName, SoundManager& sounds, Timeline timeline);
 
-    void initLoadSound(const QString& file) { sounds.load("Shake", file); }
     /// The pause before each play of the shaking sound.
     void setSoundDelay(Millis delay) { timeDelay = delay; }
     /// True means full volume.
@@ -52,6 +51,7 @@ public:
     int currentFrame() const { return frame; }
 
 protected:
+    void loadShakeSound(const QString& file) { sounds.load("Shake", file); }
     void showContents(bool visible) { contents.setVisible(visible); }
 
 private:
@@ -64,7 +64,7 @@ private:
     SoundManager& sounds;
     Timeline timeline;
     QQuickItem& bowl = part("bowl");
-    QQuickItem& contents = part("resultControl");
+    QQuickItem& contents = part("contents");
     platform::Tween playback{scope()};
     platform::Timer timeId{scope()};
     Millis timeDelay = 100ms;

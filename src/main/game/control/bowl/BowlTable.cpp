@@ -58,6 +58,7 @@ void BowlTable::moveIdleBowl(platform::Pose to) {
 
 void BowlTable::onGameResult(const QString& result) {
     askWinLose();
+    timeID.stop();
     phase = Phase::ShowingResult;
     gameResult = result;
     bowlMove.move(*bowl, bigBowl, bowlMotion, [this] {

@@ -8,9 +8,10 @@ namespace orvane::game::control {
 
 /// The round of a bowl game. There is no video: the bowl grows, opens on the result, and closes again.
 class BowlTable : public TableScreen {
-protected:
-    using TableScreen::TableScreen;
+public:
+    BowlTable() : TableScreen("main/game/control/bowl/BowlTable") {}
 
+protected:
     static constexpr platform::Pose smallBowl{{640, 90}, 0.7};
     static constexpr platform::Pose bigBowl{{755, 320}, 1};
 

@@ -1,0 +1,122 @@
+import QtQuick
+import Orvane
+
+// The bet surface of a bowl game: two wings of spots, with a gap for the bowl between them.
+Item {
+    id: surface
+
+    // Each spot has a `name`, a `box`, a `tint`, its `odds`, its `titles` by language letter, the name of
+    // its `pool` field and the centre of its `stack` within the box. It may have a `titleSize`.
+    property var spots
+    // Draws what the spot `modelData` stands for, in the spot's own coordinates.
+    property Component emblem
+    property alias markers: markers
+    property alias pools: pools
+    property alias stacks: stacks
+    property alias buttons: buttons
+
+    readonly property real chipSize: 60
+    readonly property real footer: 32
+
+    component Box: Item {
+        x: modelData.box.x; y: modelData.box.y; width: modelData.box.width; height: modelData.box.height
+    }
+
+    Repeater {
+        model: surface.spots
+        Box {
+            Plate {
+                anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.gold; edgeWidth: 1.5
+                topColor: modelData.tint; bottomColor: Qt.darker(modelData.tint, 2)
+            }
+        }
+    }
+
+    Item {
+        id: markers
+
+        Repeater {
+            model: surface.spots
+            Box {
+                objectName: modelData.name
+
+                Plate { anchors { fill: parent; margins: -4 } radius: 12; topColor: Theme.glow; opacity: 0.45 }
+                Plate {
+                    anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.goldLight; edgeWidth: 3
+                    topColor: Theme.amberDark; bottomColor: Theme.amber
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: surface.spots
+        Box {
+            Loader { readonly property var spot: modelData; anchors.fill: parent; sourceComponent: surface.emblem }
+            Well { x: 5; y: parent.height - surface.footer; width: parent.width - 10; height: 27 }
+            Label {
+                x: 11; y: parent.height - surface.footer; width: 66; height: 27
+                text: "1 : " + modelData.odds; size: Theme.caption; bold: true; color: Theme.goldLight; align: Text.AlignLeft
+            }
+        }
+    }
+
+    Repeater {
+        model: ["E", "G", "V"]
+        Item {
+            id: titles
+            readonly property string letter: modelData
+            objectName: "title" + letter
+
+            Repeater {
+                model: surface.spots
+                Label {
+                    x: modelData.box.x + 8; y: modelData.box.y + 3; width: modelData.box.width - 16; height: 1.3 * size
+                    text: modelData.titles[titles.letter]; size: modelData.titleSize ?? Theme.body; bold: true; spacing: 1
+                }
+            }
+        }
+    }
+
+    Item {
+        id: pools
+
+        Repeater {
+            model: surface.spots
+            Label {
+                objectName: modelData.pool
+                x: modelData.box.x + 74 - pools.x; y: modelData.box.bottom - surface.footer - pools.y
+                width: modelData.box.width - 85; height: 27; size: Theme.caption; align: Text.AlignRight
+            }
+        }
+    }
+
+    Item {
+        id: stacks
+
+        Item { objectName: "dealer"; x: -15; y: -385 }
+        Repeater {
+            model: surface.spots
+            Item {
+                objectName: modelData.name
+                x: modelData.box.x + modelData.stack.x - width / 2 - stacks.x
+                y: modelData.box.y + modelData.stack.y - height / 2 - stacks.y
+                width: surface.chipSize; height: width
+            }
+        }
+    }
+
+    Item {
+        id: buttons
+
+        Repeater {
+            model: surface.spots
+            Button {
+                objectName: modelData.name
+                x: modelData.box.x; y: modelData.box.y; width: modelData.box.width; height: modelData.box.height
+
+                Plate { anchors.fill: parent; visible: parent.pressed; radius: Theme.radius; topColor: Theme.goldLight; opacity: 0.3 }
+            }
+        }
+    }
+}

@@ -6,8 +6,11 @@
 #include "libs/json/JSONFormat.h"
 #include "main/game/bacarat/MainBacarat.h"
 #include "main/game/bacins/MainBacaratIns.h"
+#include "main/game/control/TableScreen.h"
 #include "main/game/dragontiger/MainDragonTiger.h"
+#include "main/game/holocrab/MainHoloCrab.h"
 #include "main/game/roulette/MainRoulette.h"
+#include "main/game/sedie/MainSedie.h"
 #include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
@@ -53,6 +56,8 @@ const std::vector<Game> games = {
     {"BI", &ManageResource::mainBacIns, screen<game::bacins::MainBacaratIns>},
     {"DT", &ManageResource::mainDragonTiger, screen<game::dragontiger::MainDragonTiger>},
     {"RO", &ManageResource::mainRoulette, screen<game::roulette::MainRoulette>},
+    {"SD", &ManageResource::mainSedie, screen<game::sedie::MainSedie>},
+    {"HC", &ManageResource::mainHoloCrab, screen<game::holocrab::MainHoloCrab>},
 };
 
 } // namespace

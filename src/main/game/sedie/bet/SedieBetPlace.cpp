@@ -27,7 +27,8 @@ const std::vector<BetPoolControl::Field> poolFields{
 };
 
 const SpokenResult::Voices resultVoices{
-    {"0", "4_White_Event"}, {"1", "3_White_Odd"}, {"2", "2_Pairs_Even"}, {"3", "3_Red_Odd"}, {"4", "4_Red_Event"},
+    {"0", "4_White_Event"}, {"1", "3_White_Odd"}, {"2", "2_Pairs_Even"},
+    {"3", "3_Red_Odd"},     {"4", "4_Red_Event"},
 };
 
 /// These voices exist in one language, which every table hears.

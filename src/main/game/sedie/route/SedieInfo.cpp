@@ -13,7 +13,8 @@ void SedieInfo::viewInfo(const QString& route) {
     };
 
     for (const int red : {0, 1, 2, 3, 4})
-        viewCount("tfSd" + QString::number(red), [=](const QString& round) { return libs::toNumber(round) == red; });
+        viewCount("tfSd" + QString::number(red),
+                  [=](const QString& round) { return libs::toNumber(round) == red; });
     viewCount("tfSdEv", lobby::LobbyIconSD::isEven);
     viewCount("tfSdOd", std::not_fn(lobby::LobbyIconSD::isEven));
 }

@@ -6,7 +6,6 @@
 #include "libs/json/JSONFormat.h"
 #include "main/game/bacarat/MainBacarat.h"
 #include "main/game/bacins/MainBacaratIns.h"
-#include "main/game/control/TableScreen.h"
 #include "main/game/dragontiger/MainDragonTiger.h"
 #include "main/game/holocrab/MainHoloCrab.h"
 #include "main/game/roulette/MainRoulette.h"

@@ -10,6 +10,8 @@ Item {
     property var spots
     // Draws what the spot `modelData` stands for, in the spot's own coordinates.
     property Component emblem
+    property point poolsAt
+    property point stacksAt
     property alias markers: markers
     property alias pools: pools
     property alias stacks: stacks
@@ -80,12 +82,13 @@ Item {
 
     Item {
         id: pools
+        x: surface.poolsAt.x; y: surface.poolsAt.y
 
         Repeater {
             model: surface.spots
             Label {
                 objectName: modelData.pool
-                x: modelData.box.x + 74 - pools.x; y: modelData.box.bottom - surface.footer - pools.y
+                x: modelData.box.x + 74 - surface.poolsAt.x; y: modelData.box.bottom - surface.footer - surface.poolsAt.y
                 width: modelData.box.width - 85; height: 27; size: Theme.caption; align: Text.AlignRight
             }
         }
@@ -93,14 +96,15 @@ Item {
 
     Item {
         id: stacks
+        x: surface.stacksAt.x; y: surface.stacksAt.y
 
         Item { objectName: "dealer"; x: -15; y: -385 }
         Repeater {
             model: surface.spots
             Item {
                 objectName: modelData.name
-                x: modelData.box.x + modelData.stack.x - width / 2 - stacks.x
-                y: modelData.box.y + modelData.stack.y - height / 2 - stacks.y
+                x: modelData.box.x + modelData.stack.x - width / 2 - surface.stacksAt.x
+                y: modelData.box.y + modelData.stack.y - height / 2 - surface.stacksAt.y
                 width: surface.chipSize; height: width
             }
         }

@@ -6,7 +6,8 @@ Item {
     id: surface
 
     // Each spot has a `name`, a `box`, a `tint`, its `odds`, its `titles` by language letter, the name of
-    // its `pool` field and the centre of its `stack` within the box. It may have a `titleSize`.
+    // its `pool` field and the centre of its `stack` within the box. The title heads the box, or
+    // stands large beside the stack of a `major` spot.
     property var spots
     // Draws what the spot `modelData` stands for, in the spot's own coordinates.
     property Component emblem
@@ -42,7 +43,7 @@ Item {
             Box {
                 objectName: modelData.name
 
-                Plate { anchors { fill: parent; margins: -4 } radius: 12; topColor: Theme.glow; opacity: 0.45 }
+                Plate { anchors { fill: parent; margins: -4 } radius: 12; topColor: Theme.amber; opacity: 0.7 }
                 Plate {
                     anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.goldLight; edgeWidth: 3
                     topColor: Theme.amberDark; bottomColor: Theme.amber
@@ -54,6 +55,10 @@ Item {
     Repeater {
         model: surface.spots
         Box {
+            Plate {
+                x: modelData.stack.x - radius; y: modelData.stack.y - radius - 1; width: 2 * radius; height: width; radius: 25
+                topColor: Theme.mat; edgeColor: Theme.hairline
+            }
             Loader { readonly property var spot: modelData; anchors.fill: parent; sourceComponent: surface.emblem }
             Well { x: 5; y: parent.height - surface.footer; width: parent.width - 10; height: 27 }
             Label {
@@ -73,8 +78,11 @@ Item {
             Repeater {
                 model: surface.spots
                 Label {
-                    x: modelData.box.x + 8; y: modelData.box.y + 3; width: modelData.box.width - 16; height: 1.3 * size
-                    text: modelData.titles[titles.letter]; size: modelData.titleSize ?? Theme.body; bold: true; spacing: 1
+                    x: modelData.box.x + 8; y: modelData.box.y + 3
+                    width: modelData.major ? modelData.stack.x - surface.chipSize : modelData.box.width - 16
+                    height: modelData.major ? modelData.box.height - surface.footer : 26
+                    size: modelData.major ? Theme.display : Theme.body
+                    text: modelData.titles[titles.letter]; bold: true; spacing: 1
                 }
             }
         }

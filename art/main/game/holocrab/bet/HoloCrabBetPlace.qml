@@ -35,6 +35,5 @@ BowlSurface {
 
             Picture { anchors.centerIn: parent; width: 94; height: 94; source: "main/game/control/face/face" + spot.face }
         }
-        Plate { x: spot.stack.x - 25; y: spot.stack.y - 26; width: 50; height: 50; radius: 25; topColor: Theme.mat; edgeColor: Theme.hairline }
     }
 }

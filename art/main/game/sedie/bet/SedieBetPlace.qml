@@ -13,10 +13,10 @@ BowlSurface {
     buttons.objectName: "sedieBetButtonControl"
 
     spots: [
-        { name: "SdEv", pool: "tfEv", counts: [0, 2, 4], odds: "0.97", tint: Theme.blueDark, titleSize: Theme.display,
-          box: Qt.rect(0, 13, 463, 103), stack: Qt.point(385, 38), titles: { E: "EVEN", G: "双", V: "CHẴN" } },
-        { name: "SdOd", pool: "tfOd", counts: [1, 3], odds: "0.97", tint: Theme.redDark, titleSize: Theme.display,
-          box: Qt.rect(797, 13, 463, 103), stack: Qt.point(385, 38), titles: { E: "ODD", G: "单", V: "LẺ" } },
+        { name: "SdEv", pool: "tfEv", counts: [0, 2, 4], odds: "0.97", tint: Theme.blueDark, major: true,
+          box: Qt.rect(0, 13, 463, 103), stack: Qt.point(231.5, 38), titles: { E: "EVEN", G: "双", V: "CHẴN" } },
+        { name: "SdOd", pool: "tfOd", counts: [1, 3], odds: "0.97", tint: Theme.redDark, major: true,
+          box: Qt.rect(797, 13, 463, 103), stack: Qt.point(231.5, 38), titles: { E: "ODD", G: "单", V: "LẺ" } },
         { name: "Sd00", pool: "tf0", red: 0, odds: "9.5", tint: Theme.buttonTop,
           box: Qt.rect(0, 121, 151, 139), stack: Qt.point(114, 70), titles: { E: "4 WHITE", G: "四白", V: "4 TRẮNG" } },
         { name: "Sd02", pool: "tf2", red: 2, odds: "1.5", tint: Theme.buttonTop,
@@ -30,8 +30,8 @@ BowlSurface {
     ]
 
     emblem: Item {
-        Counts { x: 14; y: 15; diameter: 44; counts: spot.counts ?? [] }
+        Counts { x: 366 - width / 2; y: 15; diameter: 44; counts: spot.counts ?? [] }
         Coins { x: spot.stack.x - 107; y: 31; diameter: 37; red: spot.red ?? 0; visible: !spot.counts }
-        Counts { x: spot.stack.x - 22; y: 46; diameter: 44; counts: spot.counts ? [] : [spot.red] }
+        Counts { x: spot.stack.x - 22; y: 47; diameter: 44; counts: spot.counts ? [] : [spot.red] }
     }
 }

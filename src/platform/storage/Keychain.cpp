@@ -26,6 +26,9 @@ Keychain::Status statusOf(QKeychain::Error error) {
 }
 
 Keychain::Status run(QKeychain::Job& job) {
+    // The Secret Service answers through GLib's event loop; without that the wait would never end.
+    if (!qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+        return Keychain::Status::Unavailable;
     job.setAutoDelete(false);
     job.setKey(entry);
 

@@ -48,5 +48,29 @@ TEST_F(KickOut, MaintenanceEndsTheVisitWithAnAlertInThePlayersLanguage) {
     }
 }
 
+TEST_F(KickOut, InABettingWindowEndsAtTheAlertWithBothConnectionsClosed) {
+    app.emplace(stage, settings);
+    ASSERT_TRUE(comesUp("table1/btnPlay"));
+    settle();
+    tap("table1/btnPlay");
+    tap("table1/row0");
+    ASSERT_TRUE(comesUp("btnConfirm"));
+    ASSERT_EQ(house.connectionCount(), 2);
+
+    house.kickOut();
+    advance(10s);
+    ASSERT_TRUE(comesUp("alert"));
+    settle();
+    EXPECT_EQ(house.table(practice::GameType::Baccarat).phase(), practice::Phase::Betting);
+    EXPECT_EQ(textOf("alert/tfMsg"), "You have just logged in from another location");
+    EXPECT_FALSE(isShown("mainCasino"));
+    EXPECT_EQ(house.connectionCount(), 0);
+    EXPECT_EQ(clock.pendingTimers(), house.tables().size()) << "Only the practice tables still run";
+
+    tap("alert/btnOk");
+    tap("btnStart");
+    EXPECT_TRUE(comesUp("mainLobby/btnPlay"));
+}
+
 } // namespace
 } // namespace orvane::test

@@ -22,8 +22,10 @@ Item {
         }
         Plate {
             x: 20; y: 66; width: 520; height: 140
-            topColor: Theme.text
-            bottomColor: Theme.ivory
+            topColor: Theme.ivory
+            bottomColor: Theme.ivoryShade
+            edgeColor: Theme.gold
+            edgeWidth: 2
             radius: 6
 
             Label {

@@ -19,6 +19,7 @@ BacaratSurface {
         SpotFace {
             objectName: spot.type
 
+            Plate { anchors { fill: parent; margins: -3 } radius: 11; edgeColor: Qt.alpha(Theme.amber, 0.85); edgeWidth: 3 }
             Plate { anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.goldLight; edgeWidth: 2 }
         }
     }

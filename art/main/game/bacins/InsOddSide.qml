@@ -14,7 +14,10 @@ SpotShape {
             objectName: side.titlePrefix + modelData.letter
 
             // The odds outlast the spot's face, and need a ground of their own over the video.
-            Plate { width: side.width; height: side.height; radius: Theme.radius; topColor: Qt.alpha(Theme.night, 0.3); bottomColor: Theme.veil; edgeColor: Theme.edge }
+            Plate {
+                x: 2; y: 2; width: side.width - 4; height: side.height - 4; radius: 6
+                topColor: Qt.alpha(Qt.darker(side.spot.tint, 1.6), 0.8); bottomColor: Qt.alpha(Theme.night, 0.8); edgeColor: Theme.edge
+            }
             Label { x: 6; y: 69; width: side.width - 12; height: 26; size: 18; bold: true; spacing: 1; text: modelData.name }
             Repeater {
                 model: [1.5, 2, 3, 4, 6, 8, 9]

@@ -3,10 +3,10 @@ import Orvane
 
 Item {
     Item {
-        x: -225; width: 450; height: 44
+        x: -225; width: 450; height: 38
         visible: status.text !== ""
 
-        Plate { anchors.fill: parent; topColor: Theme.panelTop; bottomColor: Theme.panelBottom; edgeColor: Theme.edge; radius: 22 }
+        Plate { anchors.fill: parent; topColor: Theme.panelTop; bottomColor: Theme.panelBottom; edgeColor: Theme.edge; radius: 19 }
         Label {
             id: status
             objectName: "tfStatus"

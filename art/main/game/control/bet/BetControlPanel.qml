@@ -1,3 +1,9 @@
 import QtQuick
+import Orvane
 
-BetButtons { columns: 1; buttonWidth: 189; buttonHeight: 76; confirmHeight: 105 }
+// On a ground of its own, so that nothing shows through between the buttons or when they are disabled.
+Rectangle {
+    width: 189; height: 267; color: Theme.night
+
+    BetButtons { columns: 1; buttonWidth: 189; buttonHeight: 76; confirmHeight: 105 }
+}

@@ -19,7 +19,7 @@ Item {
     }
     // The bed of the status line.
     Plate {
-        x: 205; y: surface.height - 43; width: 450; height: 38; radius: 19
+        x: 205; y: surface.height - 44; width: 450; height: 38; radius: 19
         topColor: Qt.alpha(Theme.night, 0.35); edgeColor: Theme.hairline
 
         Picture { anchors.centerIn: parent; width: 28; height: 28; source: "common/logo"; opacity: 0.5 }
@@ -37,24 +37,18 @@ Item {
             Label { x: oddsBox.x; y: oddsBox.y; width: oddsBox.width; height: oddsBox.height; text: spot.odds; bold: true; size: 18; color: Theme.goldLight }
         }
     }
+    SpotTitles { id: english; letter: "E"; spots: surface.spots }
+    SpotTitles { id: chinese; letter: "G"; spots: surface.spots }
+    SpotTitles { id: vietnamese; letter: "V"; spots: surface.spots }
+    // Without titles an emblem stands in for the name, since chips cover the one in the seat.
     Repeater {
-        model: ["E", "G", "V"]
-        Item {
-            id: title
-            readonly property string letter: modelData
-            objectName: "title" + letter
-            visible: false
+        model: surface.spots
+        SpotShape {
+            visible: !(english.visible || chinese.visible || vietnamese.visible || spot.mascot)
 
-            // Only the language in use builds its names.
-            Repeater {
-                model: title.visible ? surface.spots : []
-                SpotShape {
-                    Label {
-                        x: nameBox.x; y: nameBox.y; width: nameBox.width; height: nameBox.height
-                        text: spot.names[title.letter]; bold: true
-                        size: text.includes("\n") ? 17 : parent.width < 180 ? Theme.heading : 30
-                    }
-                }
+            Picture {
+                x: nameBox.x + (nameBox.width - 36) / 2; y: nameBox.y + (nameBox.height - 36) / 2 + 2; width: 36; height: 36
+                source: "main/game/control/card/emblem/" + spot.emblem
             }
         }
     }

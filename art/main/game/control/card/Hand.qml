@@ -22,10 +22,10 @@ Plate {
     Repeater {
         id: places
         Item {
-            readonly property real offset: hand.pointsWidth + 4 + index * 71
-            x: hand.mirrored ? offset : hand.width - offset - 70; y: 1
+            readonly property real offset: hand.pointsWidth + 2 + index * 69
+            x: hand.mirrored ? offset : hand.width - offset - 70; y: 1; width: 70; height: 98; scale: 0.92
 
-            Plate { x: 3; y: 4; width: 64; height: 90; radius: 5; topColor: Qt.alpha(Theme.night, 0.35); edgeColor: Theme.hairline }
+            Plate { x: 2; y: 2; width: 66; height: 94; radius: 5; topColor: Qt.alpha(Theme.night, 0.35); edgeColor: Theme.hairline }
             Item { objectName: modelData }
         }
     }

@@ -15,8 +15,8 @@ Panel {
     }
 
     Road {
-        name: "routeBreadPlate"; x: 5; y: 5; width: 25 * board.beadColumns; height: 150; gridPitch: 25
-        scale: Math.min(1, 284 / width); transformOrigin: Item.Left
+        name: "routeBreadPlate"; x: 5; y: 5; width: Math.max(284, 25 * board.beadColumns); height: 150; gridPitch: 25
+        scale: 284 / width; transformOrigin: Item.Left
     }
     Road { name: "routeBigRoad"; x: 293.5; y: 5; width: 495 }
     Road { name: "routeBigEyeBoyType1"; x: 793.45; y: 5 }

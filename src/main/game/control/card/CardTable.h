@@ -11,6 +11,9 @@ namespace orvane::game::control {
 /// The round of a card game. The video runs behind the server, so cards, results and roads are held back
 /// until the player has seen the dealer turn them.
 class CardTable : public TableScreen {
+public:
+    CardTable() : TableScreen("main/game/control/card/CardTable") {}
+
 protected:
     static constexpr QRectF videoBox{200, 5, 880, 495};
 

@@ -22,6 +22,9 @@ ListItemChip::ListItemChip()
         connect(&button, &Button::tapped, this, [this, id] { select(id); });
         chips.emplace_back(&button, &chip);
     }
+    connect(&strip, &QQuickItem::xChanged, this, [this, &mark = part("pageMark")] {
+        mark.setX(-strip.x() / (chipsPerPage * pitch) * mark.width());
+    });
     strip.jumpTo(0, totalPage);
 }
 

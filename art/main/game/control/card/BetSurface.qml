@@ -11,6 +11,7 @@ Item {
     property alias stacksName: stacks.objectName
     property alias buttonsName: buttons.objectName
     property alias extraMarkers: extra.data
+    readonly property bool titled: english.visible || chinese.visible || vietnamese.visible
     width: 860
 
     Plate {
@@ -24,7 +25,7 @@ Item {
 
         Picture { anchors.centerIn: parent; width: 28; height: 28; source: "common/logo"; opacity: 0.5 }
     }
-    Repeater { model: surface.spots; SpotFace {} }
+    Repeater { model: surface.spots; SpotFace { emblemInSeat: surface.titled || !!spot.mascot } }
     Item {
         id: markers
 
@@ -40,11 +41,11 @@ Item {
     SpotTitles { id: english; letter: "E"; spots: surface.spots }
     SpotTitles { id: chinese; letter: "G"; spots: surface.spots }
     SpotTitles { id: vietnamese; letter: "V"; spots: surface.spots }
-    // Without titles an emblem stands in for the name, since chips cover the one in the seat.
+    // Without titles the emblem moves out of the seat, where chips would cover it, to stand for the name.
     Repeater {
         model: surface.spots
         SpotShape {
-            visible: !(english.visible || chinese.visible || vietnamese.visible || spot.mascot)
+            visible: !surface.titled && !spot.mascot
 
             Picture {
                 x: nameBox.x + (nameBox.width - 36) / 2; y: nameBox.y + (nameBox.height - 36) / 2 + 2; width: 36; height: 36

@@ -3,6 +3,8 @@ import Orvane
 
 // The ground of a bet spot, with the seat for its chips.
 SpotShape {
+    property alias emblemInSeat: emblem.visible
+
     Plate {
         anchors.fill: parent; radius: Theme.radius
         topColor: Qt.darker(spot.tint, 1.3); bottomColor: Qt.darker(spot.tint, 2.9); edgeColor: Theme.gold
@@ -12,7 +14,7 @@ SpotShape {
         x: seat.x; y: seat.y; width: chip; height: chip; radius: chip / 2
         topColor: Qt.alpha(Theme.night, 0.45); bottomColor: Qt.alpha(Theme.night, 0.2); edgeColor: Theme.edge
 
-        Picture { anchors.centerIn: parent; width: 36; height: 36; source: "main/game/control/card/emblem/" + spot.emblem }
+        Picture { id: emblem; anchors.centerIn: parent; width: 36; height: 36; source: "main/game/control/card/emblem/" + spot.emblem }
     }
     Picture {
         visible: !!spot.mascot; source: spot.mascot ?? ""

@@ -1,0 +1,124 @@
+#include "support/Nginx.h"
+#include "support/Tables.h"
+
+namespace orvane::test {
+namespace {
+
+using game::control::VideoPanel;
+using platform::rtmp::ServerConnection;
+using testing::ElementsAre;
+
+/// A table whose two video lines lead to a server that notes each connection and each play.
+class VideoLines : public ScriptedTable {
+protected:
+    VideoLines() {
+        lines.listen();
+        QObject::connect(&lines, &platform::rtmp::Server::connectRequested, [this](ServerConnection& viewer) {
+            log << "connect " + viewer.application();
+            latest = &viewer;
+            viewer.accept();
+            QObject::connect(&viewer, &ServerConnection::playRequested,
+                             [&](std::uint32_t id, const QString& name) {
+                                 log << "play " + name;
+                                 if (starts)
+                                     viewer.sendStatus(id, platform::rtmp::status::playStart);
+                             });
+        });
+        mobileConfig.insert("fmsVideo", QString("xK1#%1/one@xC11#%1/two").arg(lines.host()));
+        mobileConfig.insert("7ba", "cam7");
+    }
+
+    QStringList takeLog() { return std::exchange(log, {}); }
+
+    QStringList log;
+    bool starts = true;
+    ServerConnection* latest = nullptr;
+    platform::rtmp::Server lines;
+};
+
+TEST_F(VideoLines, TheStreamIsPlayedAfreshEveryThirtySecondsAndAtEachWindow) {
+    join("BA");
+    advance(60s);
+    EXPECT_THAT(takeLog(), ElementsAre("connect one", "play cam7", "play cam7", "play cam7"));
+    startBetting();
+    advance(29s);
+    EXPECT_THAT(takeLog(), ElementsAre("connect one", "play cam7"));
+}
+
+TEST_F(VideoLines, ALossIsRetriedOnceAndSoIsARefreshThatDoesNotStart) {
+    join("BA");
+    takeLog();
+    starts = false;
+    latest->close();
+    advance(4999ms);
+    EXPECT_TRUE(log.isEmpty());
+    advance(1ms);
+    latest->close();
+    advance(1min);
+    EXPECT_THAT(takeLog(), ElementsAre("connect one", "play cam7"));
+
+    tap("btnRefresh");
+    advance(1min);
+    EXPECT_EQ(takeLog().count("connect one"), 2);
+}
+
+TEST_F(VideoLines, ThePickerChangesTheLineAndClosesByItself) {
+    join("BA");
+    takeLog();
+    tap("btnSetup");
+    EXPECT_EQ(textOf("btnHit/lbName"), "HK Telecom");
+    tap("btnHit");
+    advance(5s);
+    EXPECT_FALSE(isShown("C11"));
+
+    tap("btnHit");
+    tap("C11");
+    EXPECT_EQ(textOf("btnHit/lbName"), "GuangDong 1");
+    EXPECT_THAT(takeLog(), ElementsAre("connect two", "play cam7"));
+}
+
+TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {
+    mobileConfig.remove("7ba");
+    join("BA");
+    startBetting();
+    advance(10s);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+// On the real clock, since the other end is.
+TEST(LiveVideo, PlaysFromNginxThroughAChangeOfSizeAndARestart) {
+    const platform::SystemClock clock;
+    platform::Stage stage;
+    stage.show();
+    Nginx nginx;
+    nginx.publish("cam", "red", "320x180");
+
+    auto& video = stage.root().add<VideoPanel>();
+    Millis delay{};
+    QObject::connect(&video, &VideoPanel::eVideoDelay, [&](Millis reported) { delay = reported; });
+    video.initVideo(880, 495);
+    video.setVideoName("cam");
+    video.setVideoChannel({}, "xK1#" + nginx.address());
+    const auto comesToShow = [&](QColor wanted) {
+        return eventually(
+            [&] {
+                const QColor seen = stage.grabWindow().pixelColor(800, 450);
+                return std::max({std::abs(seen.red() - wanted.red()), std::abs(seen.green() - wanted.green()),
+                                 std::abs(seen.blue() - wanted.blue())}) < 8;
+            },
+            1min);
+    };
+
+    ASSERT_TRUE(comesToShow(Qt::red));
+    EXPECT_GT(delay, 0ms);
+    nginx.publish("cam", "blue", "640x480");
+    ASSERT_TRUE(comesToShow(Qt::blue));
+
+    nginx.stop();
+    nginx.start();
+    nginx.publish("cam", "yellow", "1280x720");
+    ASSERT_TRUE(comesToShow(Qt::yellow));
+}
+
+} // namespace
+} // namespace orvane::test

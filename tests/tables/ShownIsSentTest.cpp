@@ -1,0 +1,180 @@
+#include "tables/Games.h"
+
+#include <QRandomGenerator>
+
+namespace orvane::test {
+namespace {
+
+using Amounts = QMap<QString, double>;
+using game::control::ChipContainer;
+using game::control::roundToCents;
+
+constexpr double minimum = 10;
+
+/// A player and a server that both act at random, while the test compares the board with the wire.
+class RandomPlay : public ScriptedTable, public testing::WithParamInterface<Game> {
+protected:
+    void step() {
+        switch (random.bounded(24)) {
+        case 0:
+            startBetting(random.bounded(3, 20));
+            listed.clear();
+            return onNewWindow();
+        case 1:
+            stopBetting();
+            return expectNothingPending();
+        case 2:
+            return advance(Millis(random.bounded(4000)));
+        case 3:
+            send("showGameResult", {game.resultText});
+            return;
+        case 4:
+        case 5:
+            return answer();
+        case 6:
+        case 7:
+            return listAmounts();
+        case 8:
+            return offerOrCloseInsurance();
+        case 9:
+            return tapIfShown(random.bounded(3) == 0 ? "btnClear" : "btnRebet");
+        case 10:
+            if (isShown("strip"))
+                pickChip(QStringList{"5", "10", "20", "50"}.at(random.bounded(4)));
+            return;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+            return confirm();
+        default:
+            return tapAnySpot();
+        }
+    }
+
+    void onNewWindow() {
+        awaitingAnswer = false;
+        expectNothingPending();
+    }
+
+    void tapIfShown(const QString& name) {
+        if (isShown(name))
+            tap(name);
+    }
+
+    void tapAnySpot() {
+        const QString spot = game.spots.at(random.bounded(int(game.spots.size()))).type;
+        for (const platform::Button* button : visibleBelow<platform::Button>(stage.root())) {
+            if (button->objectName() == spot)
+                return tap(*button);
+        }
+    }
+
+    void answer() {
+        const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));
+        if (game.code != "RO" && random.bounded(5) == 0)
+            send("setAskRoute", {"3BetStop"});
+        else
+            send("setPlaceBet", {reply});
+        onNewWindow();
+    }
+
+    void listAmounts() {
+        for (const Game::Spot& spot : game.spots)
+            listed[spot.type] = 30 * random.bounded(4);
+        confirmAmounts(game.amountsReply(listed));
+    }
+
+    void offerOrCloseInsurance() {
+        if (game.code != "BI")
+            return;
+        if (random.bounded(4) == 0)
+            send("stopBetInsurance", {"0"});
+        else
+            send("startBetInsurance", {random.bounded(2) == 0 ? "PI&1.5" : "BI&2", 10});
+        onNewWindow();
+    }
+
+    void confirm() {
+        if (!takesBets())
+            return;
+        // Insurance is an order of its own, and goes out only when no main bet is on the board.
+        Amounts expected = pending(false);
+        const bool reachesMinimum =
+            std::ranges::all_of(expected, [](double amount) { return amount >= minimum; });
+        if (expected.isEmpty())
+            expected = pending(true);
+        if (awaitingAnswer || !reachesMinimum)
+            expected.clear();
+
+        tap("btnConfirm");
+        ASSERT_EQ(takeSent(), expected);
+        awaitingAnswer = awaitingAnswer || !expected.isEmpty();
+        ordersSent += expected.isEmpty() ? 0 : 1;
+    }
+
+    /// By bet code, what the stacks show beyond the confirmed amounts.
+    Amounts pending(bool insurance) {
+        Amounts amounts;
+        for (const Game::Spot& spot : game.spots) {
+            const auto& shownStack = named<ChipContainer>(spot.type);
+            const double beyond = roundToCents(shownStack.betTotal() - shownStack.betConfirm());
+            if (beyond != 0 && spot.type.startsWith("Ins") == insurance)
+                amounts[spot.betCode] = beyond;
+        }
+        return amounts;
+    }
+
+    Amounts takeSent() {
+        const QStringList sent = orders();
+        server.table().takeCalls();
+        EXPECT_LE(sent.size(), 1);
+        const QStringList codes = sent.value(0).section(' ', 0, 0).split(',', Qt::SkipEmptyParts);
+        Amounts amounts;
+        for (int i = 0; i < codes.size(); ++i)
+            amounts[codes[i]] = sent[0].section(' ', 1).section(',', i, i).toDouble();
+        return amounts;
+    }
+
+    void expectNothingPending() {
+        EXPECT_TRUE(pending(false).isEmpty());
+        EXPECT_TRUE(pending(true).isEmpty());
+    }
+
+    void expectHonestStacks() {
+        for (const Game::Spot& spot : game.spots) {
+            const auto& shownStack = named<ChipContainer>(spot.type);
+            ASSERT_NEAR(stack(spot.type), shownStack.betTotal(), 0.0999);
+            // A reset empties the board without a word from the server.
+            ASSERT_THAT(shownStack.betConfirm(), testing::AnyOf(0, listed.value(spot.type)));
+        }
+    }
+
+    const Game& game = GetParam();
+    QRandomGenerator random{20'261'226};
+    Amounts listed;
+    bool awaitingAnswer = false;
+    int ordersSent = 0;
+};
+
+TEST_P(RandomPlay, WhatIsShownIsWhatIsSent) {
+    join(game.code, "10", "200");
+    for (int turn = 0; turn < 2500 && !HasFailure(); ++turn) {
+        SCOPED_TRACE(turn);
+        step();
+        if (isShown("tfMsg"))
+            closeAlert();
+        expectHonestStacks();
+        ASSERT_TRUE(takeSent().isEmpty()) << "an order without a Confirm";
+        // Clear or a reset has taken the stacks of a waiting order off the board.
+        if (awaitingAnswer && takesBets() && item("btnConfirm").isEnabled() && pending(false).isEmpty() &&
+            pending(true).isEmpty())
+            awaitingAnswer = false;
+    }
+    EXPECT_GT(ordersSent, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(games), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace orvane::test

@@ -9,7 +9,7 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
     libavcodec-dev libswscale-dev libsdl2-mixer-dev libsodium-dev qtkeychain-qt6-dev
     fonts-wqy-microhei fonts-tlwg-loma-ttf
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev
 )
 if [[ ${1-} == --tests ]]; then
     packages+=(clang-format ffmpeg nginx-light libnginx-mod-rtmp xvfb xauth xdotool)
@@ -54,7 +54,7 @@ else
     cat >&2 <<TEXT
 This is not Debian 12, so no packages are installed for you. Orvane needs a C++20 compiler, CMake 3.25,
 Ninja, npm, Qt 6.4 (Quick, Svg, Network), libavcodec, libswscale, SDL2_mixer, libsodium, QtKeychain,
-GoogleTest, Google Benchmark, and the WenQuanYi Micro Hei and Loma fonts (see ORVANE_FONTS).
+GoogleTest, and the WenQuanYi Micro Hei and Loma fonts (see ORVANE_FONTS).
 Debian calls them: ${packages[*]}
 TEXT
 fi

@@ -12,6 +12,7 @@ public:
         mobileConfig.insert("resultDelay", 1);
         mobileConfig.insert("cardDelay", 1);
         join(game.code);
+        send("setUserMinMax", {"10_1000"});
         screen = &item("tableScreen");
     }
 
@@ -102,7 +103,10 @@ private:
     QPointer<QQuickItem> screen;
     const std::vector<std::function<void()>> round{
         [this] { toggleMusic(), startBetting(), tapSpot(spot.type); },
-        [this] { tap("btnConfirm"); },
+        [this] {
+            tap("btnConfirm");
+            EXPECT_EQ(orders().size(), 1);
+        },
         [this] {
             send("setPlaceBet", {"0"}), confirmAmounts(game.amountsReply({{spot.type, 10}})),
                 tapSpot(spot.type);

@@ -159,6 +159,7 @@ protected:
 
 TEST_P(RandomPlay, WhatIsShownIsWhatIsSent) {
     join(game.code, "10", "200");
+    send("setUserMinMax", {"10_200"});
     for (int turn = 0; turn < 2500 && !HasFailure(); ++turn) {
         SCOPED_TRACE(turn);
         step();

@@ -44,6 +44,14 @@ void runFor(Millis span) {
 
 } // namespace
 
+void preferOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display there is no GPU to draw with.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 QJsonObject Driver::execute(const QString& line) {
     const QString command = line.trimmed().section(' ', 0, 0);
     const QString rest = line.trimmed().sliced(command.size()).trimmed();

@@ -6,6 +6,9 @@
 
 namespace orvane::drive {
 
+/// Unless QT_QPA_PLATFORM says otherwise. To be called before the application object is made.
+void preferOffscreen();
+
 /// Plays the app from outside, one command at a time. Coordinates are window pixels; for PATH see
 /// `findShown`.
 ///

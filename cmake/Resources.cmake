@@ -23,3 +23,6 @@ qt_add_resources(orvane_resources fonts PREFIX /fonts FILES ${ORVANE_FONTS} OPTI
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/ruvo.jpg ${PROJECT_BINARY_DIR}/ruvo.jpg SYMBOLIC)
+# Where `device::appFile` looks for them, seen from bin/.
+install(DIRECTORY assets DESTINATION share/orvane)
+install(FILES ruvo.jpg DESTINATION share/orvane)

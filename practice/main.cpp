@@ -22,7 +22,8 @@ constexpr int usageError = 2;
 }
 
 template <typename Number>
-Number numberOf(const QCommandLineParser& parser, const QString& option, Number usual, Number min, Number max) {
+Number numberOf(const QCommandLineParser& parser, const QString& option, Number usual, Number min,
+                Number max) {
     if (!parser.isSet(option))
         return usual;
     bool isNumber = false;
@@ -41,6 +42,7 @@ void parseCommandLine(QCommandLineParser& parser) {
         {"seed", "Repeat the run with the seed <n>.", "n"},
         {"tables", "Open <n> tables (7).", "n"},
         {"pace", "Deal up to <n> times as fast (1).", "n"},
+        {"verbose", "Tell on standard error of each call, betting window and accepted bet."},
     });
     if (!parser.parse(QCoreApplication::arguments()))
         fail(parser.errorText(), usageError);
@@ -63,6 +65,25 @@ void writeFile(const QString& path, const QByteArray& contents) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) < 0 || !file.commit())
         fail(path + ": " + file.errorString(), EXIT_FAILURE);
+}
+
+/// Calls are told by name alone, since their arguments hold the session.
+void narrate(const practice::Casino& casino) {
+    const auto tell = [](const QString& line) { std::cerr << (line + '\n').toStdString(); };
+    QObject::connect(&casino, &practice::Casino::called, &casino,
+                     [=](const QString& name) { tell("call " + name); });
+    for (const auto& each : casino.tables()) {
+        const practice::Table* table = each.get();
+        QObject::connect(table, &practice::Table::bettingOpened, &casino,
+                         [=] { tell(table->name() + " opens betting"); });
+        QObject::connect(table, &practice::Table::stakesChanged, &casino, [=] {
+            for (const auto& [code, stake] : table->stakes().asKeyValueRange())
+                tell(QString("%1 holds %2 on %3")
+                         .arg(table->name())
+                         .arg(double(stake) / practice::unit)
+                         .arg(code));
+        });
+    }
 }
 
 /// A descriptor that becomes readable on SIGINT or SIGTERM, in place of their usual effect.
@@ -91,6 +112,8 @@ int main(int argc, char** argv) {
     practice::Casino casino(optionsOf(parser));
     if (!casino.isListening())
         fail("cannot listen on the loopback address", EXIT_FAILURE);
+    if (parser.isSet("verbose"))
+        narrate(casino);
 
     const QByteArray settings = QJsonDocument(casino.settings()).toJson();
     if (parser.isSet("write-config"))

@@ -28,7 +28,16 @@ bool isFingerOrLeftButton(const QEvent& event) {
     }
 }
 
+/// On a GPU, text would have coloured fringes that suit neither a turned screen nor most touch screens.
+/// Qt reads the setting when the first window is made.
+void preferGreyTextEdges() {
+    if (!qEnvironmentVariableIsSet("QSG_DISTANCEFIELD_ANTIALIASING"))
+        qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(preferGreyTextEdges)
 
 Stage::Stage() {
     setColor(Qt::black);

@@ -99,7 +99,11 @@ void GameManager::GetCurrentTime() {
     QUrlQuery query(address);
     query.addQueryItem("tz", serviceZone);
     address.setQuery(query);
-    loaderGetCurrTime.get(address, [this](const HttpAnswer& answer) { handleGetCurrentTime(answer); });
+    const auto request = loaderGetCurrTime.emplace(loaderGetCurrTime.end(), maxAnswerBytes);
+    request->get(address, [this, request](const HttpAnswer& answer) {
+        loaderGetCurrTime.erase(request);
+        handleGetCurrentTime(answer);
+    });
 }
 
 void GameManager::handleGetCurrentTime(const HttpAnswer& answer) {

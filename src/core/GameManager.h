@@ -44,7 +44,8 @@ private:
     std::optional<platform::Timer> checkKickOutTimer;
     int checksLeft = 0;
     platform::HttpRequest urlLoaderKO{maxAnswerBytes};
-    platform::HttpRequest loaderGetCurrTime{maxAnswerBytes};
+    // The requests under way. These do not replace each other: every answer counts, however late.
+    std::list<platform::HttpRequest> loaderGetCurrTime;
     std::list<platform::HttpRequest> logouts;
 };
 

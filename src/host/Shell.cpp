@@ -15,7 +15,7 @@ namespace {
 /// Until the player has chosen a language, the shell speaks the casino's, or English where it cannot.
 QString languageBeside(const QString& casinoLetter) {
     static const QHash<QString, QString> codes{{"V", "vn"}, {"G", "cn"}, {"B", "cn"}, {"T", "th"}};
-    return casinoLetter.isEmpty() ? GameManager::defaultLang : codes.value(casinoLetter, "en");
+    return casinoLetter.isEmpty() ? GameManager::defaultLang : codes.value(casinoLetter.toUpper(), "en");
 }
 
 QString chooseLanguage(const Settings& settings, StorageManager& storage) {

@@ -25,7 +25,7 @@ TEST_F(ShellSetUp, AChosenLanguageIsKeptAndLeadsTheCasinoUnlessTheFileNamesALett
         const char *option, *letterInFile;
         const char *language, *letter;
     } runs[] = {
-        {"", "", "vn", "V"}, {"", "K", "en", "K"}, {"cn", "", "cn", "G"},
+        {"", "", "vn", "V"}, {"", "K", "en", "K"}, {"", "t", "th", "t"},  {"cn", "", "cn", "G"},
         {"", "", "cn", "G"}, {"", "E", "cn", "E"}, {"id", "", "id", "E"},
     };
     for (const auto& each : runs) {

@@ -136,6 +136,25 @@ TEST_F(Watch, ACheckThatIsStillWaitingIsGivenUpForTheNext) {
     EXPECT_TRUE(eventually([&] { return silent.hasPendingConnections(); }));
 }
 
+TEST_F(Watch, ATimeServiceSlowerThanTheChecksStillOpensTheWindow) {
+    QTcpServer slow;
+    ASSERT_TRUE(slow.listen(QHostAddress::LocalHost));
+    GameManager::TIME_SERVICE = QString("http://127.0.0.1:%1/").arg(slow.serverPort());
+    answers[check] = {R"({"maintainTime": "1|10:00 AM|11:00 AM"})"};
+    manager.StartCheckKickOut();
+    ASSERT_TRUE(eventually([&] { return slow.hasPendingConnections(); }));
+    QTcpSocket& first = *slow.nextPendingConnection();
+    ASSERT_TRUE(eventually([&] { return first.bytesAvailable() > 0; }));
+    advance(10s);
+    ASSERT_TRUE(eventually([&] { return slow.hasPendingConnections(); }));
+
+    first.write("HTTP/1.0 200 OK\r\n\r\n");
+    first.write(R"({"dayofweekName": "Sunday", "hours": 10, "minutes": 30})");
+    first.disconnectFromHost();
+    ASSERT_TRUE(noticed(1));
+    EXPECT_TRUE(manager.bIsMaintenance);
+}
+
 TEST(MaintenanceWindow, IsOpenStrictlyBetweenItsTimesOnItsDay) {
     const struct {
         const char *window, *weekday;

@@ -90,8 +90,12 @@ void FMSConnection::getServerTime() {
     callMain("getServerDate", {session});
 }
 
-void FMSConnection::getTableList(const QString& filterText) {
+void FMSConnection::setFilterData(const QString& filterText) {
     filterArray = payload::filterEntries(filterText);
+}
+
+void FMSConnection::getTableList(const QString& filterText) {
+    setFilterData(filterText);
     callMain("getTableListByAccount", {session, "", casinoId});
 }
 

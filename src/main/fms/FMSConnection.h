@@ -105,6 +105,7 @@ private:
 
     // FMSConnection.cpp
     std::unique_ptr<Connection> open(const QString& application, const QVariantList& arguments);
+    void setFilterData(const QString& filterText);
     void callMain(const QString& name, const QVariantList& arguments);
     void callTable(const QString& name, const QVariantList& arguments);
     void placeBet(const QString& name, const QString& codes, const QString& amounts,
@@ -114,9 +115,11 @@ private:
 
     // MainMessages.cpp
     void bindMainMessages();
+    void bindLobbyMessages();
     void hdlSessionToken(const QString& text);
-    void hdlTableList(const QString& text);
-    void hdlTableRoute(const QString& text);
+    void getTableInfo(const QString& text);
+    void setDealerImageList(const QString& text);
+    void setTableRoute(const QString& text);
 
     // TableMessages.cpp
     void bindTableMessages();

@@ -9,40 +9,46 @@
 namespace orvane::fms {
 
 void FMSConnection::bindMainMessages() {
-    auto& on = ncConnection->client;
+    auto& clientObj = ncConnection->client;
 
-    on["setSessionToken"] = [this](const Arguments& in) { hdlSessionToken(in.text()); };
-    on["setConfigMobile"] = [this](const Arguments& in) { emit eMobileConfig(in.text()); };
-    on["logMeOut"] = [this](const Arguments& in) {
+    clientObj["setSessionToken"] = [this](const Arguments& in) { hdlSessionToken(in.text()); };
+    clientObj["setConfigMobile"] = [this](const Arguments& in) { emit eMobileConfig(in.text()); };
+    clientObj["logMeOut"] = [this](const Arguments& in) {
         if (in.text() == "RepeatedLogin")
             emit eLogout();
     };
-    on["sendStatusGame"] = [this](const Arguments& in) {
+    clientObj["sendStatusGame"] = [this](const Arguments& in) {
         emit eGameStatus(in.text(0), in.text(1), in.text(2));
     };
     for (const char* name : {"setServerDate", "setServerDate2"})
-        on[name] = [this](const Arguments& in) { emit eServerDateTime(payload::serverDateTime(in.text())); };
+        clientObj[name] = [this](const Arguments& in) {
+            emit eServerDateTime(payload::serverDateTime(in.text()));
+        };
 
-    on["setAccInfoByUserN"] =
+    clientObj["setAccInfoByUserN"] =
         whenGood([this](const QString& text) { emit eCurrency(text.section('*', 2, 2)); });
-    on["setMemberInfo"] =
+    clientObj["setMemberInfo"] =
         whenGood([this](const QString& text) { emit eBalance(payload::balance(text), QString(alias)); });
 
-    on["setTableListByAccount"] = whenGood([this](const QString& text) { hdlTableList(text); });
+    bindLobbyMessages();
+}
+
+void FMSConnection::bindLobbyMessages() {
+    auto& clientObj = ncConnection->client;
+
+    clientObj["setTableListByAccount"] = whenGood([this](const QString& text) { getTableInfo(text); });
     for (const QString game : {"Bac", "TL", "DT", "SD", "RO", "HC"})
-        on["setAllTableRoutesbyTable_" + game] =
-            whenGood([this](const QString& text) { hdlTableRoute(text); });
-    on["setMinMaxBetRange"] = [this](const Arguments& in) { emit eBetRange('[' + in.text() + ']'); };
-    on["setCounDownForMain"] = [this](const Arguments& in) {
+        clientObj["setAllTableRoutesbyTable_" + game] =
+            whenGood([this](const QString& text) { setTableRoute(text); });
+    clientObj["setMinMaxBetRange"] = [this](const Arguments& in) { emit eBetRange('[' + in.text() + ']'); };
+    clientObj["setCounDownForMain"] = [this](const Arguments& in) {
         emit eStartStopGame({StartStop::Type::StartGame, in.text(0), in.seconds(1)});
     };
-    on["setStopBetForMain"] = [this](const Arguments& in) {
+    clientObj["setStopBetForMain"] = [this](const Arguments& in) {
         emit eStartStopGame({StartStop::Type::StopGame, in.text(0)});
     };
-    on["receiveImgDealerUpdate"] = [this](const Arguments& in) {
-        emit eDealerImage(payload::dealerImages(in.text(), dealerUrl));
-    };
-    on["updateDealerImage"] = [this](const Arguments& in) {
+    clientObj["receiveImgDealerUpdate"] = [this](const Arguments& in) { setDealerImageList(in.text()); };
+    clientObj["updateDealerImage"] = [this](const Arguments& in) {
         const QStringList fields = in.text().split('|');
         emit eUpdateDealerImage(fields.value(0), payload::photoAddress(dealerUrl, fields.value(1)));
     };
@@ -57,13 +63,17 @@ void FMSConnection::hdlSessionToken(const QString& text) {
     emit eSession(fields.value(0), fields.value(1), fields.value(3));
 }
 
-void FMSConnection::hdlTableList(const QString& text) {
+void FMSConnection::getTableInfo(const QString& text) {
     const QList<TableRecord> tables = payload::tableList(text, filterArray);
     tableArray = tables;
     emit eTableList(tables);
 }
 
-void FMSConnection::hdlTableRoute(const QString& text) {
+void FMSConnection::setDealerImageList(const QString& text) {
+    emit eDealerImage(payload::dealerImages(text, dealerUrl));
+}
+
+void FMSConnection::setTableRoute(const QString& text) {
     const QPointer alive(this);
     const QString tableId = payload::routeTableId(text);
     const QList<TableRecord> tables = tableArray;

@@ -57,18 +57,22 @@ std::pair<double, int> listOrder(const TableRecord& table) {
     return {std::isnan(index) ? 0 : index, toInt(table.gameId)};
 }
 
-QString dragonTigerRoad(const QString& block) {
+QString getRouteType2_BA(const QString& text) {
+    return CardRoads::ofStatus(text).bigRoadBlock;
+}
+
+QString getRouteType2_DT(const QString& text) {
     QStringList cells;
-    for (const RouteCell& cell : bigRoadCells(block))
-        cells.append(cell.oneDigit + cell.twoDigit + cell.threeDigit);
+    for (const RouteCell& cell : bigRoadCells(getRouteType2_BA(text)))
+        cells.append(cell.digits());
     return cells.join('-');
 }
 
 QString lobbyRoad(const QString& text, const QString& gameType) {
     if (gameType == "BA" || gameType == "BI" || gameType == "TL")
-        return CardRoads::ofStatus(text).bigRoadBlock;
+        return getRouteType2_BA(text);
     if (gameType == "DT")
-        return dragonTigerRoad(CardRoads::ofStatus(text).bigRoadBlock);
+        return getRouteType2_DT(text);
     if (gameType == "SD" || gameType == "HC")
         return bowlRoad(text);
     return gameType == "RO" ? rouletteRoad(text) : QString();

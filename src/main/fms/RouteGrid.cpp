@@ -15,6 +15,9 @@ constexpr int pairLength = 2;
 constexpr int bigRoadHeader = countLength + 1;
 /// Where the road begins in the status of a game without cards.
 constexpr int roadPosition = 38;
+/// Where the count of beads stands in the status of a card game, and in the reply to an ask.
+constexpr int beadsInStatus = 52;
+constexpr int beadsInAskReply = 1;
 
 /// Three characters can also spell "-12" or "9e8", which are no counts.
 int countAt(const QString& text, qsizetype position) {
@@ -56,11 +59,11 @@ RouteGrid derivedSection(const QString& text, int index) {
 }
 
 CardRoads CardRoads::ofStatus(const QString& text) {
-    return cardRoadsAt(text, 52);
+    return cardRoadsAt(text, beadsInStatus);
 }
 
 CardRoads CardRoads::ofAskReply(const QString& text) {
-    return cardRoadsAt(text, 1);
+    return cardRoadsAt(text, beadsInAskReply);
 }
 
 QString bowlRoad(const QString& text) {

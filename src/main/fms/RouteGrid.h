@@ -20,6 +20,7 @@ struct RouteCell {
     /// The cell holds the latest result.
     bool lastCode = false;
 
+    QString digits() const { return oneDigit + twoDigit + threeDigit; }
     bool operator==(const RouteCell&) const = default;
 };
 

@@ -26,14 +26,16 @@ constexpr StatusReader statusReaders[] = {
 } // namespace
 
 void FMSConnection::bindTableMessages() {
-    auto& on = ncConnectID->client;
+    auto& clientObjID = ncConnectID->client;
 
-    on["confirmedConnection"] = [this](const Arguments& in) { hdlConfirmedConnection(in.text()); };
-    on["setExchangeRate"] = [this](const Arguments& in) { exchangeRate = toNumber(in.text()); };
+    clientObjID["confirmedConnection"] = [this](const Arguments& in) { hdlConfirmedConnection(in.text()); };
+    clientObjID["setExchangeRate"] = [this](const Arguments& in) { exchangeRate = toNumber(in.text()); };
     for (const char* name : {"setBetStatus", "showResult"})
-        on[name] = [this](const Arguments& in) { hdlTableStatus(in.text(0), in.text(1)); };
-    on["setAskVirtualRoute"] = [this](const Arguments& in) { hdlFutureRoute(in.text(0), in.text(1)); };
-    on["setAskRoute"] = whenGood([this](const QString& text) {
+        clientObjID[name] = [this](const Arguments& in) { hdlTableStatus(in.text(0), in.text(1)); };
+    clientObjID["setAskVirtualRoute"] = [this](const Arguments& in) {
+        hdlFutureRoute(in.text(0), in.text(1));
+    };
+    clientObjID["setAskRoute"] = whenGood([this](const QString& text) {
         gameInfo.setAskRoute(text);
         emit eAskRouteID(gameInfo);
     });
@@ -42,56 +44,64 @@ void FMSConnection::bindTableMessages() {
 }
 
 void FMSConnection::bindRoundMessages() {
-    auto& on = ncConnectID->client;
+    auto& clientObjID = ncConnectID->client;
 
-    on["startBet"] = [this](const Arguments& in) {
+    clientObjID["startBet"] = [this](const Arguments& in) {
         emit eStartStopGameID(
             {StartStop::Type::StartGame, QString::number(toUInt(in.text(0))), in.seconds(1)});
     };
-    on["stopBet"] = [this](const Arguments&) { emit eStartStopGameID({StartStop::Type::StopGame, "0"}); };
+    clientObjID["stopBet"] = [this](const Arguments&) {
+        emit eStartStopGameID({StartStop::Type::StopGame, "0"});
+    };
     for (const char* name : {"setCardResult", "setCardResultDelay"})
-        on[name] = [this](const Arguments& in) { emit eCardID(in.integer(1), in.integer(0), "cardDelay"); };
-    on["startBetInsurance"] = [this](const Arguments& in) {
+        clientObjID[name] = [this](const Arguments& in) {
+            emit eCardID(in.integer(1), in.integer(0), "cardDelay");
+        };
+    clientObjID["startBetInsurance"] = [this](const Arguments& in) {
         emit eStartInsurance(payload::insurance(in.text(0), in.seconds(1)));
     };
-    on["stopBetInsurance"] = [this](const Arguments& in) {
+    clientObjID["stopBetInsurance"] = [this](const Arguments& in) {
         if (in.text() == "0")
             emit eStopInsurance();
     };
-    on["startAniXocDia"] = [this](const Arguments& in) { emit eSedieAnimation("Start", in.seconds(0)); };
-    on["stopAniXocDia"] = [this](const Arguments&) { emit eSedieAnimation("Stop", 0); };
-    on["startBetMemberLobby"] = [this](const Arguments& in) {
+    clientObjID["startAniXocDia"] = [this](const Arguments& in) {
+        emit eSedieAnimation("Start", in.seconds(0));
+    };
+    clientObjID["stopAniXocDia"] = [this](const Arguments&) { emit eSedieAnimation("Stop", 0); };
+    clientObjID["startBetMemberLobby"] = [this](const Arguments& in) {
         emit eSedieClient(payload::bowlSide(in.text()));
     };
-    on["showGameResult"] = whenGood([this](const QString& text) {
+    clientObjID["showGameResult"] = whenGood([this](const QString& text) {
         emit eGameResultID(payload::gameResult(text, getTableTypeById(toUInt(gameId))));
     });
 }
 
 void FMSConnection::bindBetMessages() {
-    auto& on = ncConnectID->client;
+    auto& clientObjID = ncConnectID->client;
 
-    on["setUserMinMax"] = [this](const Arguments& in) {
+    clientObjID["setUserMinMax"] = [this](const Arguments& in) {
         const auto limit = [&](int field) {
             return numberText(toNumber(in.text().section('_', field, field)));
         };
         emit eRouletteBetRange(limit(0), limit(1));
     };
-    on["setPlaceBet"] = [this](const Arguments& in) { hdlPlaceBet(in.text()); };
-    on["setPlaceBetAmt"] = [this](const Arguments& in) {
+    clientObjID["setPlaceBet"] = [this](const Arguments& in) { hdlPlaceBet(in.text()); };
+    clientObjID["setPlaceBetAmt"] = [this](const Arguments& in) {
         if (const auto list = payload::betAmtList(in.text()))
             emit eBetAmtID(*list);
     };
-    on["currentBetPool"] = [this](const Arguments& in) { emit eBetPool(payload::betPool(in.text())); };
-    on["memberCurrWinLose"] = whenGood([this](const QString& text) {
+    clientObjID["currentBetPool"] = [this](const Arguments& in) {
+        emit eBetPool(payload::betPool(in.text()));
+    };
+    clientObjID["memberCurrWinLose"] = whenGood([this](const QString& text) {
         getMemberInfo();
         emit eMemberResultID(Utilities::removeWhiteSpace(text).mid(1));
     });
-    on["setTotalWLRoom"] = [this](const Arguments& in) {
+    clientObjID["setTotalWLRoom"] = [this](const Arguments& in) {
         if (const auto list = payload::winLoseList(in.text()))
             emit eWinLoseAmt(*list);
     };
-    on["setRecentBet"] = [this](const Arguments& in) { emit eRecentBetID(in.text()); };
+    clientObjID["setRecentBet"] = [this](const Arguments& in) { emit eRecentBetID(in.text()); };
 }
 
 void FMSConnection::hdlConfirmedConnection(const QString& text) {

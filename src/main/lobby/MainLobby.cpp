@@ -48,13 +48,13 @@ void MainLobby::listenToLink() {
         lobbyTableControl.viewTableList(tables, manageResource->tableLimit);
     });
     listen(link, &FMSConnection::eStartStopGame,
-           [this](const fms::StartStop& record) { onStartStop(record); });
+           [this](const fms::StartStop& record) { hdlStartStop(record); });
     listen(link, &FMSConnection::eDealerImage,
            [this](const QList<fms::DealerImage>& images) { lobbyTableControl.viewDealerImage(images); });
     listen(link, &FMSConnection::eUpdateDealerImage, [this](const QString& tableId, const QString& address) {
         lobbyTableControl.updateDealerImage(tableId, address);
     });
-    listen(link, &FMSConnection::eBetRange, [this](const QString& list) { onBetRange(list); });
+    listen(link, &FMSConnection::eBetRange, [this](const QString& list) { hdlBetRange(list); });
     listen(link, &FMSConnection::eTableRoute,
            [this](const fms::TableRouteInfo& route) { lobbyTableControl.viewTableRoute(route); });
 }
@@ -68,12 +68,12 @@ void MainLobby::onTablesDrawn() {
         lobbyTableControl.viewCountDown(*countDownObj);
 }
 
-void MainLobby::onStartStop(const fms::StartStop& record) {
+void MainLobby::hdlStartStop(const fms::StartStop& record) {
     countDownObj = record;
     lobbyTableControl.viewCountDown(record);
 }
 
-void MainLobby::onBetRange(const QString& betRangeList) {
+void MainLobby::hdlBetRange(const QString& betRangeList) {
     if (const auto currencies = libs::JSONFormat::readList(betRangeList)) {
         lobbyTableControl.viewBetRange(*currencies);
         emit eDrawLobbyComplete();

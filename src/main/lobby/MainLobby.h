@@ -37,8 +37,8 @@ signals:
 private:
     void listenToLink();
     void onTablesDrawn();
-    void onStartStop(const fms::StartStop& record);
-    void onBetRange(const QString& betRangeList);
+    void hdlStartStop(const fms::StartStop& record);
+    void hdlBetRange(const QString& betRangeList);
 
     LobbyTopControl& lobbyTopControl;
     LobbyTableControl& lobbyTableControl;

@@ -35,11 +35,11 @@ void LobbyBetRange::open() {
         createList();
     container->setVisible(true);
     btnPlay.setVisible(false);
-    autoClose.start(openTime, [this] { close(); });
+    timerID.start(openTime, [this] { close(); });
 }
 
 void LobbyBetRange::close() {
-    autoClose.stop();
+    timerID.stop();
     if (container)
         container->setVisible(false);
     btnPlay.setVisible(true);

@@ -36,7 +36,8 @@ private:
     QList<BetRange> offered;
     QString gameId;
     QString gameType;
-    platform::Timer autoClose{scope()};
+    /// Closes the open list.
+    platform::Timer timerID{scope()};
 };
 
 } // namespace orvane::lobby

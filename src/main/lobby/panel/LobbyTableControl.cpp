@@ -29,7 +29,6 @@ LobbyTableControl::LobbyTableControl()
 
 void LobbyTableControl::viewTableList(const QList<fms::TableRecord>& records, unsigned limit) {
     laidOut.clear();
-    tilesById.clear();
     std::ranges::for_each(std::exchange(tableArray, {}), discard);
     for (qsizetype i = 0; i + limit < records.size(); ++i)
         addTile(records[i]);
@@ -103,7 +102,13 @@ void LobbyTableControl::addTile(const fms::TableRecord& record) {
     tile.setLanguage(resource->hash);
     connect(&tile.betRange, &LobbyBetRange::eRangeSelected, this, &LobbyTableControl::eJoinGame);
     tableArray.append(&tile);
-    tilesById.insert(record.gameId, &tile);
+}
+
+QList<LobbyTableItem*> LobbyTableControl::tilesOf(const QString& tableId) const {
+    QList<LobbyTableItem*> tiles;
+    std::ranges::copy_if(tableArray, std::back_inserter(tiles),
+                         [&](const LobbyTableItem* tile) { return tile->tableId == tableId; });
+    return tiles;
 }
 
 void LobbyTableControl::showTilesInWindow() {

@@ -47,13 +47,12 @@ private:
     void onRemoved() override;
     void addTile(const fms::TableRecord& record);
     /// A table that is listed twice has two tiles.
-    QList<LobbyTableItem*> tilesOf(const QString& tableId) const { return tilesById.values(tableId); }
+    QList<LobbyTableItem*> tilesOf(const QString& tableId) const;
     void showTilesInWindow();
 
     const manage::ManageResource* resource = nullptr;
     game::control::SwipePager& containerTable;
     QList<LobbyTableItem*> tableArray;
-    QMultiHash<QString, LobbyTableItem*> tilesById;
     QList<LobbyTableItem*> laidOut;
     QList<BetRange> betRangeArray;
 };

@@ -5,8 +5,9 @@
 namespace orvane::lobby {
 
 LobbyTableItem::LobbyTableItem(const fms::TableRecord& table)
-    : Clip("main/lobby/panel/LobbyTableItem"), tableName(table.gameName), tableType(table.gameType) {
-    betRange.setGameId(table.gameId, tableType);
+    : Clip("main/lobby/panel/LobbyTableItem"), tableId(table.gameId), tableName(table.gameName),
+      tableType(table.gameType) {
+    betRange.setGameId(tableId, tableType);
     if (route)
         setChildIndex(*route, 1);
 }

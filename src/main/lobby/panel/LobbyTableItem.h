@@ -19,6 +19,7 @@ public:
     /// A game type without a thumbnail shows no road.
     void viewRoute(const QString& gameRoute);
 
+    const QString tableId;
     const QString tableName;
     const QString tableType;
     LobbyDealerImage& dealerImage = place<LobbyDealerImage>("dealerImage", {8, 40});

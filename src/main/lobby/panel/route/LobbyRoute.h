@@ -21,13 +21,13 @@ protected:
 
     struct Paper {
         const char* art;
-        qreal iconSize;
+        qreal ICON_SIZE;
     };
     static constexpr Paper graphicRoute{"main/lobby/panel/route/GraphicRoute", 22.5};
     static constexpr Paper graphicRouteHC{"main/lobby/panel/route/GraphicRouteHC", 45};
 
     LobbyRoute(Layout layout, Paper paper, Keep newestEnd)
-        : Clip(paper.art), layout(layout), grid(add<game::control::RoadGrid>(paper.iconSize, newestEnd)) {
+        : Clip(paper.art), layout(layout), grid(add<game::control::RoadGrid>(paper.ICON_SIZE, newestEnd)) {
         grid.setSize({ROUTE_WIDTH, ROUTE_HEIGHT});
     }
 

@@ -1,6 +1,6 @@
 #include "main/lobby/panel/route/RoadLayouts.h"
 
-#include "libs/core/Numbers.h"
+#include "main/fms/RouteGrid.h"
 #include "main/game/control/route/RoadText.h"
 #include "main/game/control/route/RouletteNumbers.h"
 #include "main/lobby/panel/route/icon/LobbyIcons.h"
@@ -10,15 +10,10 @@ namespace orvane::lobby {
 using namespace game::control;
 
 RoadCells baccaratCells(const QString& text) {
-    constexpr int countLength = 3;
-    constexpr int firstCell = 4;
-    constexpr int cellLength = 3;
-    constexpr int maxCells = 222;
-
     RoadCells cells;
-    const int count = std::min(libs::toInt(text.left(countLength)), maxCells);
-    for (int i = 0; i < count; ++i)
-        cells.push_back(LobbyIconBA(libs::slice(text, firstCell + i * cellLength, cellLength)).at(i));
+    const fms::RouteGrid grid = fms::bigRoadCells(text);
+    for (qsizetype i = 0; i < grid.size(); ++i)
+        cells.push_back(LobbyIconBA(grid[i].digits()).at(i));
     return cells;
 }
 

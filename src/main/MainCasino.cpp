@@ -163,7 +163,7 @@ void MainCasino::hdlMobileConfig(const QString& list) {
 
 void MainCasino::loadLobby() {
     showSpinner(true);
-    MainLobby& lobby = add<MainLobby>();
+    auto& lobby = add<MainLobby>();
     resource().mainLobby = &lobby;
     setChildIndex(lobby, screenIndex);
     lobby.setManageResource(resource());

@@ -10,7 +10,7 @@ namespace orvane::fms {
 class Arguments {
 public:
     /// Implicit, so that a handler can take `Arguments` in place of the bare list.
-    Arguments(const QVariantList& values) : values(values) {}
+    Arguments(QVariantList values) : values(std::move(values)) {}
 
     QString text(qsizetype index = 0) const {
         const QVariant value = values.value(index);

@@ -38,6 +38,8 @@ protected:
         send("setPlaceBet", {"0"});
         confirmAmounts(amounts);
     }
+
+    QPointF placeOf(const QString& spot) { return named<game::control::ChipContainer>(spot).mapToScene({}); }
 };
 
 TEST_F(Desk, TheDefaultChipIsTheLargestWithinTheMinimumAndTooLittleIsNotSent) {
@@ -131,10 +133,8 @@ TEST_F(Desk, TheCountDownBeepsAndClosesTheWindowASecondAfterZero) {
 
 TEST_F(Desk, WinningsFlyInAndLostStakesAwayUntilTheNextRound) {
     confirmAmounts({{"BankerAmt", 100}, {"TieAmt", 30}});
-    const auto placeOf = [this](const char* spot) {
-        return named<game::control::ChipContainer>(spot).mapToScene({});
-    };
     const QPointF home = placeOf("Tie");
+    stopBetting();
     send(
         "setTotalWLRoom",
         {R"({"Records":[{"BetCode":"?","WinAmt":1},{"BetCode":"babank","WinAmt":95},{"BetCode":"BaTie","WinAmt":-30}]#)"});
@@ -145,6 +145,16 @@ TEST_F(Desk, WinningsFlyInAndLostStakesAwayUntilTheNextRound) {
     EXPECT_EQ(placeOf("Tie"), dealer);
 
     startBetting();
+    EXPECT_EQ(placeOf("Tie"), home);
+    EXPECT_FALSE(isShown("wonBanker"));
+}
+
+TEST_F(Desk, WinsAndLossesThatComeInTheNextWindowLeaveItsStacksAlone) {
+    const QPointF home = placeOf("Tie");
+    tapSpot("Tie", 2);
+    send("setTotalWLRoom",
+         {R"({"Records":[{"BetCode":"BaBank","WinAmt":95},{"BetCode":"BaTie","WinAmt":-30}]#)"});
+    advance(700ms);
     EXPECT_EQ(placeOf("Tie"), home);
     EXPECT_FALSE(isShown("wonBanker"));
 }

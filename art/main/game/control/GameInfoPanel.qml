@@ -2,19 +2,19 @@ import QtQuick
 import Orvane
 
 Panel {
-    width: 215; height: 157
+    width: 206; height: 157
 
     component Line: Item {
         property string name
-        width: 199; height: 29
+        width: 190; height: 29
 
-        Label { objectName: "lb" + parent.name; width: 92; height: 29; size: Theme.caption; color: Theme.textMuted; align: Text.AlignLeft }
-        Well { x: 95; y: 2; width: 104; height: 25 }
-        Label { objectName: "tf" + parent.name; x: 98; width: 98; height: 29; size: Theme.caption; bold: true }
+        Label { objectName: "lb" + parent.name; width: 86; height: 29; size: Theme.caption; color: Theme.textMuted; align: Text.AlignLeft }
+        Well { x: 89; y: 2; width: 101; height: 25 }
+        Label { objectName: "tf" + parent.name; x: 92; width: 95; height: 29; size: Theme.caption; bold: true }
     }
 
     Column {
-        x: 9; y: 6
+        x: 8; y: 6
         Line { name: "User" }
         Line { name: "Table" }
         Line { name: "Game" }

@@ -19,7 +19,7 @@ SpokenResult::Voices resultVoices() {
 
 } // namespace
 
-std::vector<Spot> bacaratSpots(const QString& codePrefix) {
+std::vector<Spot> BacaratMapBetCode::mapBetCode(const QString& codePrefix) {
     return {
         {.type = "Player", .betCode = codePrefix + "Deal", .divisor = 1},
         {.type = "PlayerP", .betCode = codePrefix + "PPa", .divisor = 11},

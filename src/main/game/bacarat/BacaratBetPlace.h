@@ -4,14 +4,17 @@
 
 namespace orvane::game::bacarat {
 
-/// The five spots in the order of a bet order. Their bet codes begin with the table's `codePrefix`.
-std::vector<control::Spot> bacaratSpots(const QString& codePrefix);
+/// The five spots of both Baccarat tables.
+struct BacaratMapBetCode {
+    /// In the order of a bet order. Their bet codes begin with the table's `codePrefix`.
+    static std::vector<control::Spot> mapBetCode(const QString& codePrefix);
+};
 
 /// The stacks of the five spots.
 class BacaratChipContainer : public control::GameChipContainer {
 public:
     BacaratChipContainer(QQuickItem& art, control::SoundManager& sounds)
-        : GameChipContainer(art, sounds, bacaratSpots("Ba")) {}
+        : GameChipContainer(art, sounds, BacaratMapBetCode::mapBetCode("Ba")) {}
 };
 
 /// The markers of the five spots, with a voice for each winner and its pairs.

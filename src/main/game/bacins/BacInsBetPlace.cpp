@@ -27,9 +27,9 @@ void BacInsBetPlace::offerInsurance(const fms::Insurance& offer, const QString& 
 
     bacInsResultControl.viewInsurance(offer.code);
     insOdd.viewOddTitle(letter, offer.code, offer.odd);
-    insBetButtonControl.part(offer.code).setVisible(insBetChipContainer.insuredAmount(offer.code) > 0);
+    insBetButtonControl.part(offer.code).setVisible(insBetChipContainer.getUserBet(offer.code) > 0);
     if (insBetChipContainer.confirmed())
-        insOdd.viewInsuranceLimit(sideOf(offer.code), insBetChipContainer.stakeCap(offer.code));
+        insOdd.viewInsuranceLimit(sideOf(offer.code), insBetChipContainer.getOddInsurance(offer.code));
 }
 
 void BacInsBetPlace::resetInsurance() {

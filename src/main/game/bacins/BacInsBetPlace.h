@@ -11,7 +11,7 @@ namespace orvane::game::bacins {
 class BacInsBetChipContainer : public control::GameChipContainer {
 public:
     BacInsBetChipContainer(QQuickItem& art, control::SoundManager& sounds)
-        : GameChipContainer(art, sounds, bacarat::bacaratSpots("Bi")) {}
+        : GameChipContainer(art, sounds, bacarat::BacaratMapBetCode::mapBetCode("Bi")) {}
 };
 
 /// The result markers, and one marker for each side on which insurance can be offered.

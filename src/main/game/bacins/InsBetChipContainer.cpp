@@ -7,26 +7,29 @@ using namespace control;
 namespace {
 
 /// The server settles insurance under a code for each hand that it can be offered on.
-std::vector<WinCode> insuranceWinCodes() {
-    std::vector<WinCode> codes;
-    for (const char* code : {"BiP13", "BiP14", "BiP21", "BiP22", "BiP23", "BiP24", "BiP28", "BiP29"})
-        codes.push_back({"InsPlayer", code});
-    for (const char* code : {"BiB12", "BiB13", "BiB14", "BiB15"})
-        codes.push_back({"InsBanker", code});
-    return codes;
-}
+struct BacaratInsMapBetCode {
+    static std::vector<WinCode> mapBetCode() {
+        std::vector<WinCode> codes;
+        for (const char* code : {"BiP13", "BiP14", "BiP21", "BiP22", "BiP23", "BiP24", "BiP28", "BiP29"})
+            codes.push_back({"InsPlayer", code});
+        for (const char* code : {"BiB12", "BiB13", "BiB14", "BiB15"})
+            codes.push_back({"InsBanker", code});
+        return codes;
+    }
+};
 
 } // namespace
 
 InsBetChipContainer::InsBetChipContainer(QQuickItem& art, SoundManager& sounds)
-    : GameChipContainer(art, sounds, {{"InsPlayer", "PI"}, {"InsBanker", "BI"}}, insuranceWinCodes()) {}
+    : GameChipContainer(art, sounds, {{"InsPlayer", "PI"}, {"InsBanker", "BI"}},
+                        BacaratInsMapBetCode::mapBetCode()) {}
 
-double InsBetChipContainer::insuredAmount(const QString& type) const {
+double InsBetChipContainer::getUserBet(const QString& type) const {
     return confirmed() ? confirmed()->amountOn({.type = sideOf(type)}) : 0;
 }
 
-double InsBetChipContainer::stakeCap(const QString& type) const {
-    return insuranceOddLimit > 0 ? roundToCents(insuredAmount(type) / insuranceOddLimit) : 0;
+double InsBetChipContainer::getOddInsurance(const QString& type) const {
+    return insuranceOddLimit > 0 ? roundToCents(getUserBet(type) / insuranceOddLimit) : 0;
 }
 
 } // namespace orvane::game::bacins

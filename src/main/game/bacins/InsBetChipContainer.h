@@ -17,11 +17,12 @@ public:
 
     void setOddInsurance(double odd) { insuranceOddLimit = odd; }
     /// The confirmed main bet that the insurance spot `type` covers.
-    double insuredAmount(const QString& type) const;
-    double stakeCap(const QString& type) const;
+    double getUserBet(const QString& type) const;
+    /// The stake cap of that spot: the covered bet over the odd.
+    double getOddInsurance(const QString& type) const;
 
 private:
-    double limitOf(const control::Spot& spot, double) const override { return stakeCap(spot.type); }
+    double limitOf(const control::Spot& spot, double) const override { return getOddInsurance(spot.type); }
     void onOverLimit(Row&, double) override { clearBet(); }
 
     double insuranceOddLimit = 0;

@@ -42,9 +42,6 @@ void MainBacaratIns::joinTable() {
     listen(link(), &FMSConnection::eStartInsurance,
            [this](const fms::Insurance& offer) { onStartInsurance(offer); });
     listen(link(), &FMSConnection::eStopInsurance, [this] { onStopInsurance(); });
-    listen(link(), &FMSConnection::eWinLoseAmt, [this](const QString& list) {
-        baInsBetPlace->insBetChipContainer.getWinLoseAmt(WinLose::parse(list));
-    });
 }
 
 void MainBacaratIns::onStartBetting(unsigned seconds) {

@@ -8,9 +8,9 @@ GameCountDown::GameCountDown(SoundManager& sounds)
     setVisible(false);
 }
 
-void GameCountDown::doStart(unsigned seconds) {
+void GameCountDown::doStart(unsigned length) {
     setVisible(true);
-    PieCountDown::doStart(seconds);
+    PieCountDown::doStart(length);
 }
 
 void GameCountDown::doStop() {

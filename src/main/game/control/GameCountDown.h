@@ -12,7 +12,7 @@ class GameCountDown : public PieCountDown {
 public:
     explicit GameCountDown(SoundManager& sounds);
 
-    void doStart(unsigned seconds) override;
+    void doStart(unsigned length) override;
     void doStop() override;
 
 signals:

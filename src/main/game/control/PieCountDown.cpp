@@ -2,8 +2,8 @@
 
 namespace orvane::game::control {
 
-void PieCountDown::doStart(unsigned seconds) {
-    length = left = seconds;
+void PieCountDown::doStart(unsigned length) {
+    seconds = left = length;
     tfSec.setText(QString::number(seconds));
     pie.setDegree(0); // The pie appears with the first tick.
     timer.repeat(1s, [this] { tick(); });
@@ -23,7 +23,7 @@ void PieCountDown::tick() {
     }
     --left;
     tfSec.setText(QString::number(left));
-    pie.setDegree(360.0 * left / length);
+    pie.setDegree(360.0 * left / seconds);
     onTick(left);
 }
 

@@ -13,8 +13,8 @@ class PieCountDown : public platform::Clip {
 public:
     using Clip::Clip;
 
-    /// Replaces a count-down that is running.
-    virtual void doStart(unsigned seconds);
+    /// `length` is in seconds. Replaces a count-down that is running.
+    virtual void doStart(unsigned length);
     virtual void doStop();
 
 protected:
@@ -28,7 +28,7 @@ private:
     platform::TextField& tfSec = part<platform::TextField>("tfSec");
     platform::Pie& pie = part<platform::Pie>("pie");
     platform::Timer timer{scope()};
-    unsigned length = 0;
+    unsigned seconds = 0;
     unsigned left = 0;
 };
 

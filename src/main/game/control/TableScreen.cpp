@@ -73,8 +73,7 @@ void TableScreen::joinTable() {
     applyBetRange();
     link().getCurrency();
     link().getMemberInfo();
-    listen(link(), &FMSConnection::eWinLoseAmt,
-           [this](const QString& list) { betPlace->stacks().getWinLoseAmt(WinLose::parse(list)); });
+    listen(link(), &FMSConnection::eWinLoseAmt, [this](const QString& list) { desk().viewWinLose(list); });
 }
 
 void TableScreen::onStartBetting(unsigned seconds) {
@@ -94,7 +93,7 @@ void TableScreen::onStopBetting() {
 }
 
 void TableScreen::onCountDownEnd() {
-    if (!desk().isSuccess())
+    if (!desk().wasAnswered())
         showStatus("INFOStopBetting");
     desk().askConfirmedAmounts();
     desk().closeWindow();

@@ -74,7 +74,7 @@ protected:
     void viewGameResultMessage(const QString& memberResult);
     /// Plays "Win" or "Lose", if the round has brought either.
     void playResultCue();
-    /// Asks for the round's wins and losses, which then fly on the main spots.
+    /// Asks for the round's wins and losses, which then fly on the spots.
     void askWinLose();
 
     manage::ManageResource& resource() const { return *manageResource; }

@@ -6,12 +6,18 @@ using namespace control;
 
 namespace {
 
+struct DragonTigerMapBetCode {
+    /// In the order of a bet order.
+    static std::vector<Spot> mapBetCode() {
+        return {{.type = "Dragon", .betCode = "DtDWin", .divisor = 1},
+                {.type = "Tiger", .betCode = "DtTWin", .divisor = 1},
+                {.type = "Tie", .betCode = "DtTie", .divisor = 8}};
+    }
+};
+
 struct DraTigChipContainer : GameChipContainer {
     DraTigChipContainer(QQuickItem& art, SoundManager& sounds)
-        : GameChipContainer(art, sounds,
-                            {{.type = "Dragon", .betCode = "DtDWin", .divisor = 1},
-                             {.type = "Tiger", .betCode = "DtTWin", .divisor = 1},
-                             {.type = "Tie", .betCode = "DtTie", .divisor = 8}}) {}
+        : GameChipContainer(art, sounds, DragonTigerMapBetCode::mapBetCode()) {}
 };
 
 struct DraTigResultControl : SpokenResult {

@@ -63,7 +63,7 @@ Item {
             Well { x: 5; y: parent.height - surface.footer; width: parent.width - 10; height: 27 }
             Label {
                 x: 11; y: parent.height - surface.footer; width: 66; height: 27
-                text: "1 : " + modelData.odds; size: Theme.caption; bold: true; color: Theme.goldLight; align: Text.AlignLeft
+                text: modelData.odds + " : 1"; size: Theme.caption; bold: true; color: Theme.goldLight; align: Text.AlignLeft
             }
         }
     }

@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
+#include <algorithm>
 
 namespace orvane::game::control {
 
@@ -42,16 +42,16 @@ QString BetOrder::amounts() const {
     return joined(stakes, &Stake::amount);
 }
 
-double BetOrder::total() const {
+double BetOrder::getTotalBetAmount() const {
     double sum = 0;
     for (const Stake& stake : stakes)
         sum += libs::toNumber(stake.amount);
     return roundToCents(sum);
 }
 
-bool BetOrder::hasStakeBelow(double minimum) const {
-    return std::ranges::any_of(stakes,
-                               [=](const Stake& stake) { return libs::toNumber(stake.amount) < minimum; });
+bool BetOrder::checkMinBet(double minimum) const {
+    return std::ranges::none_of(stakes,
+                                [=](const Stake& stake) { return libs::toNumber(stake.amount) < minimum; });
 }
 
 std::optional<BetAmtList> BetAmtList::parse(const QString& json) {
@@ -81,7 +81,7 @@ double BetAmtList::amountOn(const Spot& spot) const {
     return record ? record->amount : 0;
 }
 
-double BetAmtList::total() const {
+double BetAmtList::getTotalConfirmBet() const {
     double sum = 0;
     for (const Record& record : records)
         sum += record.amount;

@@ -34,8 +34,9 @@ struct BetOrder {
 
     QString codes() const;
     QString amounts() const;
-    double total() const;
-    bool hasStakeBelow(double minimum) const;
+    double getTotalBetAmount() const;
+    /// Whether every stake reaches `minimum`.
+    bool checkMinBet(double minimum) const;
 };
 
 /// The amounts that the server has confirmed in a round.
@@ -56,7 +57,7 @@ struct BetAmtList {
     /// The last record that names the spot, whatever the letter case, or null.
     const Record* find(const Spot& spot) const;
     double amountOn(const Spot& spot) const;
-    double total() const;
+    double getTotalConfirmBet() const;
 };
 
 /// What one bet won, or lost when the amount is negative.

@@ -63,13 +63,20 @@ void BettingDesk::askConfirmedAmounts() {
 }
 
 void BettingDesk::noteGameResult() {
-    answered = false;
+    isSuccess = false;
     isGameResult = true;
+}
+
+void BettingDesk::viewWinLose(const QString& json) {
+    if (panels.surface.buttons().isVisible())
+        return;
+    const std::vector<WinLose> list = WinLose::parse(json);
+    for (GameChipContainer* stacks : allStacks())
+        stacks->getWinLoseAmt(list);
 }
 
 void BettingDesk::resetRound() {
     isGameResult = false;
-    panels.surface.buttons().initialize(false);
     panels.surface.markers().initialize(false);
     for (GameChipContainer* stacks : allStacks())
         stacks->newBet();
@@ -91,7 +98,7 @@ void BettingDesk::onCommand(BetCommand command) {
 void BettingDesk::confirm() {
     GameChipContainer& mainStacks = panels.surface.stacks();
     const BetOrder order = mainStacks.order();
-    if (order.hasStakeBelow(libs::toNumber(resource.minBet))) {
+    if (!order.checkMinBet(libs::toNumber(resource.minBet))) {
         refuse(belowMinimumKey);
         startOver();
     } else if (!order.stakes.empty()) {
@@ -101,8 +108,7 @@ void BettingDesk::confirm() {
         send(*sideBets->stacks, sideBets->placeBet);
         sideBets->onSent();
     } else {
-        panels.status.viewStatus({});
-        panels.alert.viewMessage(resource.hash.lookupString(belowMinimumKey));
+        showAlert(belowMinimumKey);
     }
 }
 
@@ -116,12 +122,16 @@ void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
 
 void BettingDesk::refuse(const QString& key) {
     refused = true;
+    showAlert(key);
+}
+
+void BettingDesk::showAlert(const QString& key) {
     panels.status.viewStatus({});
     panels.alert.viewMessage(resource.hash.lookupString(key));
 }
 
 void BettingDesk::onAnswer(const QString& key) {
-    answered = true;
+    isSuccess = true;
     refused = key != "BetSuccess";
     if (refused && rules.alertsRefusals)
         refuse(key);
@@ -140,7 +150,7 @@ void BettingDesk::onErrorReply(const QString& reply) {
     if (!alertKeys.contains(reply))
         return;
     refuse(alertKeys[reply]);
-    answered = false;
+    isSuccess = false;
     panels.bar.lockBet(true);
     askConfirmedAmounts();
     dropPending();
@@ -190,7 +200,7 @@ void BettingDesk::showControls(bool visible) {
 
 void BettingDesk::showBetAmount() {
     const GameChipContainer& stacks = panels.surface.stacks();
-    panels.amounts.viewBetAmount(stacks.confirmed() ? stacks.confirmed()->total() : 0);
+    panels.amounts.viewBetAmount(stacks.confirmed() ? stacks.confirmed()->getTotalConfirmBet() : 0);
     panels.amounts.updateBetAmount(stacks.pendingTotal());
 }
 

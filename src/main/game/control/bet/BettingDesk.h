@@ -59,9 +59,13 @@ public:
     void askConfirmedAmounts();
 
     /// Whether the server has answered a bet since the last result or error reply.
-    bool isSuccess() const { return answered; }
+    bool wasAnswered() const { return isSuccess; }
     void noteGameResult();
     void noteMemberResult() { isGameResult = true; }
+
+    /// Lets winnings and lost stakes fly. A list that comes when the next window is open already is dropped:
+    /// it would carry off the stacks of the new round.
+    void viewWinLose(const QString& json);
 
     /// Keeps the round's confirmed amounts for the next Rebet.
     void saveForRebet() { saveBet = betAmt; }
@@ -80,6 +84,7 @@ private:
     void confirm();
     void send(GameChipContainer& stacks, PlaceBet placeBet);
     void refuse(const QString& key);
+    void showAlert(const QString& key);
     void onAnswer(const QString& key);
     void onErrorReply(const QString& reply);
     void onConfirmedAmounts(const QString& json);
@@ -100,7 +105,7 @@ private:
 
     std::optional<BetAmtList> betAmt;
     std::optional<BetAmtList> saveBet;
-    bool answered = false;
+    bool isSuccess = false;
     bool isGameResult = false;
     /// The last Confirm came to nothing, so standing bets must not be announced as its success.
     bool refused = false;

@@ -11,18 +11,18 @@ constexpr qreal scaleAtDealer = 0.3;
 
 GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, const std::vector<Spot>& spots,
                                      std::vector<WinCode> codes)
-    : Clip(art), sounds(sounds), winCodes(std::move(codes)) {
-    const bool paysByBetCode = winCodes.empty();
+    : Clip(art), sounds(sounds), mapBetCode(std::move(codes)) {
+    const bool paysByBetCode = mapBetCode.empty();
     for (const Spot& spot : spots) {
-        rows.push_back({spot, &mount<ChipContainer>(spot.type), {}});
+        betConfirmArray.push_back({spot, &mount<ChipContainer>(spot.type), {}});
         if (paysByBetCode)
-            winCodes.push_back({spot.type, spot.betCode});
+            mapBetCode.push_back({spot.type, spot.betCode});
     }
     sounds.load("AddChip", soundFile("add_chips.mp3"));
 }
 
 void GameChipContainer::setChipPitch(qreal pitch) {
-    for (const Row& row : rows)
+    for (const Row& row : betConfirmArray)
         row.stack->chipPitch = pitch;
 }
 
@@ -48,7 +48,7 @@ void GameChipContainer::onOverLimit(Row& row, double limit) {
 }
 
 void GameChipContainer::rebet(const BetAmtList& saved) {
-    for (Row& row : rows) {
+    for (Row& row : betConfirmArray) {
         if (const BetAmtList::Record* record = saved.find(row.spot); record && record->amount > 0)
             setPending(row, record->text);
     }
@@ -57,7 +57,7 @@ void GameChipContainer::rebet(const BetAmtList& saved) {
 
 void GameChipContainer::clearBet() {
     sent = false;
-    for (Row& row : rows)
+    for (Row& row : betConfirmArray)
         setPending(row, {});
     emit eBetValue();
 }
@@ -65,13 +65,13 @@ void GameChipContainer::clearBet() {
 void GameChipContainer::newBet() {
     endFlights();
     setBetAmt({});
-    confirmedList.reset();
+    betAmtArray.reset();
     clearBet();
 }
 
 void GameChipContainer::setBetAmt(const BetAmtList& list) {
-    confirmedList = list;
-    for (const Row& row : rows)
+    betAmtArray = list;
+    for (const Row& row : betConfirmArray)
         row.stack->changeChips(list.amountOn(row.spot), row.stack->betCurrent());
 }
 
@@ -80,12 +80,12 @@ BetOrder GameChipContainer::order() const {
 }
 
 double GameChipContainer::pendingTotal() const {
-    return pendingStakes().total();
+    return pendingStakes().getTotalBetAmount();
 }
 
 BetOrder GameChipContainer::pendingStakes() const {
     BetOrder pending;
-    for (const Row& row : rows) {
+    for (const Row& row : betConfirmArray) {
         if (row.stack->betCurrent() > 0)
             pending.stakes.push_back({row.spot.betCode, row.betAmount});
     }
@@ -93,9 +93,9 @@ BetOrder GameChipContainer::pendingStakes() const {
 }
 
 GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
-    const auto row =
-        std::ranges::find_if(rows, [&](const Row& each) { return sameName(each.spot.type, type); });
-    return row == rows.end() ? nullptr : &*row;
+    const auto row = std::ranges::find_if(betConfirmArray,
+                                          [&](const Row& each) { return sameName(each.spot.type, type); });
+    return row == betConfirmArray.end() ? nullptr : &*row;
 }
 
 void GameChipContainer::setPending(Row& row, const QString& amount) {
@@ -106,9 +106,9 @@ void GameChipContainer::setPending(Row& row, const QString& amount) {
 void GameChipContainer::getWinLoseAmt(const std::vector<WinLose>& list) {
     endFlights();
     // Several records can name one spot; each spot gets one flight, for their sum.
-    for (const Row& row : rows) {
+    for (const Row& row : betConfirmArray) {
         double net = 0;
-        for (const WinCode& code : winCodes) {
+        for (const WinCode& code : mapBetCode) {
             for (const WinLose& record : list) {
                 if (sameName(code.type, row.spot.type) && sameName(code.betCode, record.betCode))
                     net += record.winAmt;
@@ -139,7 +139,7 @@ void GameChipContainer::sweep(ChipContainer& spot) {
 void GameChipContainer::endFlights() {
     flights.clear();
     winnings.clear();
-    for (const Row& row : rows)
+    for (const Row& row : betConfirmArray)
         platform::Pose().applyTo(*row.stack);
 }
 

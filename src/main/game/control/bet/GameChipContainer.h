@@ -18,9 +18,9 @@ class GameChipContainer : public Clip {
     Q_OBJECT
 
 public:
-    /// `spots` in the order in which a bet order lists them. Without `winCodes` the bet codes serve.
+    /// `spots` in the order in which a bet order lists them. Without `mapBetCode` the bet codes serve.
     GameChipContainer(QQuickItem& art, SoundManager& sounds, const std::vector<Spot>& spots,
-                      std::vector<WinCode> winCodes = {});
+                      std::vector<WinCode> mapBetCode = {});
 
     /// One tap on a spot. What is added to its confirmed amount stays within its limit for `maxBet`.
     void viewBetChip(const QString& type, double maxBet, double chipValue);
@@ -41,7 +41,7 @@ public:
     double pendingTotal() const;
 
     /// Nothing until the round's first list has come.
-    const std::optional<BetAmtList>& confirmed() const { return confirmedList; }
+    const std::optional<BetAmtList>& confirmed() const { return betAmtArray; }
 
 signals:
     /// The pending amounts have changed.
@@ -72,9 +72,9 @@ private:
     void endFlights();
 
     SoundManager& sounds;
-    std::vector<Row> rows;
-    std::vector<WinCode> winCodes;
-    std::optional<BetAmtList> confirmedList;
+    std::vector<Row> betConfirmArray;
+    std::vector<WinCode> mapBetCode;
+    std::optional<BetAmtList> betAmtArray;
     bool sent = false;
     std::vector<std::unique_ptr<ChipContainer>> winnings;
     std::list<platform::Tween> flights;

@@ -80,6 +80,7 @@ void BowlTable::onBowlEvent(const EventAnimation& event) {
 void BowlTable::endRound() {
     phase = Phase::Closing;
     timeID.stop();
+    betPlace->buttons().initialize(false);
     resetPanel();
     poolControl->reset();
     bowl->aniClose();

@@ -70,6 +70,7 @@ void CardTable::onStopBetting() {
 
 void CardTable::resetPanel() {
     cardPanel->initialize(false);
+    betPlace->buttons().initialize(false);
     TableScreen::resetPanel();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/display/Art.h"
 #include "platform/display/Sprite.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace orvane::game::control {
 

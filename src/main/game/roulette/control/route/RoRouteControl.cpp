@@ -16,10 +16,11 @@ Mark discOf(NumberColor color) {
 
 } // namespace
 
-RoRouteIcon::RoRouteIcon(unsigned number)
-    : RoadCell{.marks = {discOf(colorOfNumber(number))},
-               .label = QString::number(number),
-               .labelColor = Qt::black} {}
+RoRouteIcon::RoRouteIcon(unsigned number) {
+    marks = {discOf(colorOfNumber(number))};
+    label = QString::number(number);
+    labelColor = Qt::black;
+}
 
 void RoRouteControl::viewRoute(const QString& roadText) {
     RoadCells cells;

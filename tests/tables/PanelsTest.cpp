@@ -24,6 +24,7 @@ TEST_F(Panels, SetupAndInfoTakeTurns) {
     tap("btnInfo");
     EXPECT_FALSE(isShown("baGameSetup"));
     EXPECT_EQ(textOf("tfMax"), "1000");
+    shot("info-panel");
     tap("btnInfo");
     EXPECT_FALSE(isShown("baGameInfo"));
 }

@@ -11,6 +11,7 @@ namespace {
 enum Format : std::uint32_t { Full, SameStream, TimeOnly, Continued };
 
 constexpr std::uint32_t extendedMark = 0xFFFFFF;
+constexpr std::uint32_t chunkSizeMask = 0x7FFFFFFF;
 constexpr qsizetype maxPartialBytes = 32 << 20;
 
 std::uint32_t readChunkStreamId(ByteReader& in, std::uint32_t firstByte) {
@@ -115,7 +116,7 @@ std::optional<ChunkReader::Header> ChunkReader::readHeader(ByteReader& in, std::
 void ChunkReader::obey(const Message& message) {
     const std::uint32_t value = ByteReader(message.payload).number(4);
     if (message.type == MessageType::SetChunkSize) {
-        chunkSize = value & 0x7FFFFFFF;
+        chunkSize = value & chunkSizeMask;
         failed = failed || chunkSize == 0;
     } else if (message.type == MessageType::Abort && streams.contains(value)) {
         partialBytes -= std::exchange(streams[value].partial, {}).size();
@@ -134,7 +135,7 @@ QByteArray ChunkWriter::write(const Message& message) {
         bytes += message.payload.mid(at, chunkSize);
     }
     if (message.type == MessageType::SetChunkSize)
-        chunkSize = std::max(ByteReader(message.payload).number(4), 1U);
+        chunkSize = std::max(ByteReader(message.payload).number(4) & chunkSizeMask, 1U);
     return bytes;
 }
 

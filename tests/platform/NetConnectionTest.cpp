@@ -87,6 +87,27 @@ TEST_F(RtmpClient, AHandlerMayDestroyItsConnection) {
     EXPECT_THAT(codes, ElementsAre(status::connectSuccess));
 }
 
+TEST_F(RtmpClient, AFloodLeavesTheEventLoopItsTurnsAndLosesNothingToAClose) {
+    constexpr int flood = 500;
+    ServerConnection& peer = openToOwnServer();
+    QObject replaced;
+    int heard = 0;
+    qsizetype mostAwaitingDeletion = 0;
+    client->client["replace"] = [&](const QVariantList& arguments) {
+        EXPECT_EQ(arguments.value(0).toInt(), heard++);
+        (new QObject(&replaced))->deleteLater();
+        mostAwaitingDeletion = std::max(mostAwaitingDeletion, replaced.children().size());
+    };
+    peer.accept();
+    for (int number = 0; number < flood; ++number)
+        peer.call("replace", {number});
+    peer.close();
+    settle();
+    EXPECT_EQ(heard, flood);
+    EXPECT_LT(mostAwaitingDeletion, flood / 4);
+    EXPECT_THAT(codes, ElementsAre(status::connectSuccess, status::connectClosed));
+}
+
 TEST_F(RtmpClient, ARejectionIsFollowedByAClose) {
     openToOwnServer().reject();
     advance(1min);

@@ -15,6 +15,8 @@ constexpr std::uint32_t ownChunkSize = 4096;
 constexpr std::uint32_t defaultWindow = 2'500'000;
 constexpr qint64 maxReadAhead = 1 << 20;
 constexpr qint64 maxUnsent = 16 << 20;
+/// Between turns the event loop takes input, draws, and deletes what the messages have replaced.
+constexpr int messagesPerTurn = 32;
 
 enum UserControlEvent { SetBufferLength = 3, PingRequest = 6, PingResponse = 7 };
 
@@ -41,7 +43,9 @@ Peer::Peer(QTcpSocket* socket, Role role) : socket(socket), role(role), window(d
     connect(socket, &QTcpSocket::connected, this, [socket] { socket->write(hello()); });
     connect(socket, &QTcpSocket::readyRead, this, &Peer::read);
     // Queued, because a socket can fail inside a call that its owner makes.
-    connect(socket, &QTcpSocket::errorOccurred, this, &Peer::drop, Qt::QueuedConnection);
+    connect(socket, &QTcpSocket::errorOccurred, this, &Peer::hangUp, Qt::QueuedConnection);
+    nextTurn.setSingleShot(true);
+    nextTurn.callOnTimeout(this, &Peer::read);
 }
 
 void Peer::send(const Message& message) {
@@ -63,22 +67,38 @@ void Peer::sendControl(MessageType type, const QByteArray& payload) {
 }
 
 void Peer::read() {
-    if (state < State::Open)
+    if (state < State::Open && !hasHungUp)
         shakeHands();
-    if (state != State::Open)
-        return;
-
-    const QByteArray bytes = socket->readAll();
-    acknowledge(bytes.size());
-    reader.feed(bytes);
-    while (state == State::Open) {
-        const std::optional<Message> message = reader.next();
-        if (!message)
-            break;
-        handle(*message);
-    }
-    if (reader.hasFailed())
+    if (handleSome())
+        nextTurn.start(0);
+    else if (reader.hasFailed() || hasHungUp)
         drop();
+}
+
+/// True when there may be more. The socket is read only once the reader has run dry, which holds a fast
+/// sender back.
+bool Peer::handleSome() {
+    for (int handled = 0; state == State::Open && !reader.hasFailed();) {
+        if (handled == messagesPerTurn)
+            return true;
+        if (const std::optional<Message> message = reader.next()) {
+            handle(*message);
+            ++handled;
+        } else if (socket->bytesAvailable() > 0) {
+            const QByteArray bytes = socket->readAll();
+            acknowledge(bytes.size());
+            reader.feed(bytes);
+        } else {
+            break;
+        }
+    }
+    return false;
+}
+
+/// What the other end said before it left still counts.
+void Peer::hangUp() {
+    hasHungUp = true;
+    read();
 }
 
 void Peer::shakeHands() {

@@ -2,7 +2,7 @@
 
 #include "platform/rtmp/Chunks.h"
 
-#include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -45,6 +45,8 @@ private:
     enum class State { AwaitingHello, AwaitingEcho, Open, Closed };
 
     void read();
+    bool handleSome();
+    void hangUp();
     void shakeHands();
     void handle(const Message& message);
     void acknowledge(qsizetype count);
@@ -54,6 +56,8 @@ private:
     QTcpSocket* socket;
     Role role;
     State state = State::AwaitingHello;
+    bool hasHungUp = false;
+    QTimer nextTurn;
     ChunkReader reader;
     ChunkWriter writer;
     std::uint32_t window;

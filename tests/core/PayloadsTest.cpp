@@ -1,4 +1,5 @@
 #include "main/fms/Payloads.h"
+#include "main/fms/Arguments.h"
 #include "support/Fixtures.h"
 
 namespace orvane::test {
@@ -22,6 +23,24 @@ TEST(Payloads, WithoutATemplateThereIsNoPhotoAddress) {
     EXPECT_THAT(payload::dealerImages("7#a", {}), ElementsAre(DealerImage{"7", ""}));
 }
 
+TEST(Payloads, ListsWithoutEndAreCutAndTheLargestCasinoIsNot) {
+    const auto filter = payload::filterEntries(QString("BA@1,").repeated(1000));
+    EXPECT_EQ(filter.size(), limits::filterEntries);
+    EXPECT_EQ(payload::tableList("0##@@1@T@1@BA", filter).size(), limits::listingsOfATable);
+
+    QString list = "0##";
+    for (int id = 1; id <= 2000; ++id)
+        list += QString("1@Casino@%1@Table@1@BA$").arg(id);
+    const auto tables = payload::tableList(Arguments({list}).text(), filter.first(1));
+    ASSERT_EQ(tables.size(), 999);
+    EXPECT_EQ(tables.last().gameId, "999");
+
+    EXPECT_EQ(payload::dealerImages(QString("1#a@").repeated(2000), "x").size(), 999);
+    EXPECT_EQ(payload::photoAddress("{$dealderID}", QString(1000, 'x')), "");
+    EXPECT_EQ(payload::photoAddress(QString("{$dealderID}").repeated(1000), "x"), "");
+    EXPECT_EQ(Arguments({QString(1 << 20, '0')}).text(), "");
+}
+
 TEST(Payloads, LobbyRoads) {
     const QString cards = QString(52, '0') + "002"
                                              "1020"
@@ -38,6 +57,9 @@ TEST(Payloads, LobbyRoads) {
         {"SD", others + ";", "undefined"},
         {"RO", others + "00100367", "00-36"},
         {"RO", others + "075" + QString(30, '1') + QString(120, '2') + "33", QStringList(60, "22").join('-')},
+        {"SD", others + "1-4;" + QString("2-3;").repeated(999), QStringList(999, "3").join('-')},
+        {"HC", others + "1-" + QString(999, '6') + ';', "666666666"},
+        {"RO", others + "00136" + QString(1998, '1'), QStringList(999, "11").join('-')},
         {"XX", cards, ""},
     };
     for (const auto& [gameType, text, road] : cases)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "libs/core/Numbers.h"
+#include "main/fms/Limits.h"
 
 #include <QVariant>
 
 namespace orvane::fms {
 
-/// The arguments of a server message. One of another type is converted; a missing one is empty or 0.
+/// The arguments of a server message. One of another type is converted; a missing or overlong one is
+/// empty or 0.
 class Arguments {
 public:
     /// Implicit, so that a handler can take `Arguments` in place of the bare list.
@@ -14,7 +16,9 @@ public:
 
     QString text(qsizetype index = 0) const {
         const QVariant value = values.value(index);
-        return value.typeId() == QMetaType::Double ? libs::numberText(value.toDouble()) : value.toString();
+        if (value.typeId() == QMetaType::Double)
+            return libs::numberText(value.toDouble());
+        return value.toString().size() <= limits::textLength ? value.toString() : QString();
     }
 
     int integer(qsizetype index) const { return libs::toInt(text(index)); }

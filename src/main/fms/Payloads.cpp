@@ -3,6 +3,7 @@
 #include "libs/core/Numbers.h"
 #include "libs/core/Utilities.h"
 #include "libs/json/JSONFormat.h"
+#include "main/fms/Limits.h"
 #include "main/fms/RouteGrid.h"
 
 #include <QJsonObject>
@@ -133,20 +134,24 @@ QString bacaratResult(const QString& text) {
 
 QList<FilterEntry> filterEntries(const QString& filterText) {
     QList<FilterEntry> entries;
-    for (const QString& piece : filterText.split(',', Qt::SkipEmptyParts))
+    for (const QString& piece : filterText.split(',', Qt::SkipEmptyParts).mid(0, limits::filterEntries))
         entries.append({piece.section('@', 0, 0).toUpper(), piece.section('@', 1, 1)});
     return entries;
 }
 
 QList<TableRecord> tableList(const QString& text, const QList<FilterEntry>& filter) {
     QList<TableRecord> tables;
+    QHash<QString, qsizetype> listings;
     for (const QString& table : text.section('#', 2, 2).split('$', Qt::SkipEmptyParts)) {
         const QStringList fields = table.split('@');
+        const QString gameId = integerText(fields.value(2));
         const QString gameType = fields.value(5).toUpper();
         for (const FilterEntry& entry : filter) {
-            if (entry.type == gameType && gameType != "KN")
-                tables.append({fields.value(0), fields.value(1), integerText(fields.value(2)),
-                               fields.value(3), fields.value(4), gameType, entry.id});
+            if (entry.type != gameType || gameType == "KN")
+                continue;
+            if (tables.size() < limits::tables && ++listings[gameId] <= limits::listingsOfATable)
+                tables.append({fields.value(0), fields.value(1), gameId, fields.value(3), fields.value(4),
+                               gameType, entry.id});
         }
     }
     std::ranges::stable_sort(tables, {}, listOrder);
@@ -154,12 +159,14 @@ QList<TableRecord> tableList(const QString& text, const QList<FilterEntry>& filt
 }
 
 QString photoAddress(const QString& photoTemplate, const QString& dealerId) {
+    if (photoTemplate.size() > limits::photoTemplateLength || dealerId.size() > limits::dealerIdLength)
+        return {};
     return Utilities::findReplace(photoTemplate, "{$dealderID}", dealerId);
 }
 
 QList<DealerImage> dealerImages(const QString& text, const QString& photoTemplate) {
     QList<DealerImage> images;
-    for (const QString& pair : text.split('@', Qt::SkipEmptyParts))
+    for (const QString& pair : text.split('@', Qt::SkipEmptyParts).mid(0, limits::tables))
         images.append({pair.section('#', 0, 0), photoAddress(photoTemplate, pair.section('#', 1, 1))});
     return images;
 }

@@ -2,6 +2,7 @@
 
 #include "libs/core/Numbers.h"
 #include "libs/core/Utilities.h"
+#include "main/fms/Limits.h"
 
 namespace orvane::fms {
 
@@ -44,6 +45,10 @@ CardRoads cardRoadsAt(const QString& text, int position) {
             slice(text, blockAt + blockLength)};
 }
 
+QStringList latestRounds(const QStringList& rounds) {
+    return rounds.last(std::min(rounds.size(), limits::rounds));
+}
+
 } // namespace
 
 RouteGrid bigRoadCells(const QString& block) {
@@ -70,8 +75,8 @@ QString bowlRoad(const QString& text) {
     QString items = slice(text, roadPosition);
     items.chop(1);
     QStringList entries;
-    for (const QString& item : items.split(';'))
-        entries.append(item.split('-').value(1, "undefined"));
+    for (const QString& item : latestRounds(items.split(';')))
+        entries.append(item.split('-').value(1, "undefined").left(limits::resultLength));
     return entries.join('-');
 }
 
@@ -81,7 +86,7 @@ QString rouletteRoad(const QString& text) {
     QString numbers = slice(text, roadPosition + countLength);
     if (count > shown)
         numbers = slice(numbers, pairLength * (count - shown), pairLength * shown);
-    return pairsOf(numbers).join('-');
+    return latestRounds(pairsOf(numbers)).join('-');
 }
 
 QStringList pairsOf(const QString& text) {

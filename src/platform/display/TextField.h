@@ -12,9 +12,13 @@ class TextField : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
+    /// More than any field has room for. Fitting a text lays all of it out, several times over.
+    static constexpr qsizetype maxLength = 1000;
+
     QString text() const { return shownText; }
     void setText(const QString& text) {
-        if (std::exchange(shownText, text) != text)
+        const QString kept = text.left(maxLength);
+        if (std::exchange(shownText, kept) != kept)
             emit textChanged();
     }
 

@@ -29,7 +29,10 @@ LobbyTableControl::LobbyTableControl()
 
 void LobbyTableControl::viewTableList(const QList<fms::TableRecord>& records, unsigned limit) {
     laidOut.clear();
-    std::ranges::for_each(std::exchange(tableArray, {}), discard);
+    // At once, or a burst of lists would hold the tiles of all of them.
+    for (LobbyTableItem* tile : std::as_const(tableArray))
+        tile->setParentItem(nullptr);
+    qDeleteAll(std::exchange(tableArray, {}));
     for (qsizetype i = 0; i + limit < records.size(); ++i)
         addTile(records[i]);
 

@@ -1,5 +1,6 @@
 #include "main/lobby/panel/filter/LobbyFilterControl.h"
 
+#include "main/fms/Limits.h"
 #include "main/lobby/panel/filter/LobbyFilterItem.h"
 
 namespace orvane::lobby {
@@ -9,7 +10,7 @@ void LobbyFilterControl::viewFilter(const QString& filter) {
     addItem("ALL");
     if (filter.isEmpty())
         return;
-    for (const QString& entry : filter.split(','))
+    for (const QString& entry : filter.split(',').mid(0, fms::limits::filterEntries))
         addItem(entry.section('@', 0, 0).toUpper());
 }
 

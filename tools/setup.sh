@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs and is still missing. With --tests, what the tests need as well.
+# Installs what the build needs and is still missing. With --tests, what the tests need as well;
+# with --fuzz, what fuzzing needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,8 @@ packages=(
 )
 if [[ ${1-} == --tests ]]; then
     packages+=(clang-format ffmpeg nginx-light libnginx-mod-rtmp xvfb xauth xdotool)
+elif [[ ${1-} == --fuzz ]]; then
+    packages+=(clang-19 libclang-rt-19-dev llvm-19 iproute2)
 fi
 font_package=source-sans-pro@2.45.0
 fonts=(SourceSansPro-Regular.ttf SourceSansPro-Semibold.ttf SourceSansPro-Bold.ttf)

@@ -21,7 +21,9 @@ const QString& target() {
 }
 
 void abortOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    // Qt's notice of a text in a writing system for which the app has no font. It draws boxes and goes on.
+    const bool lacksFont = text.contains("OpenType support missing");
+    if (type == QtDebugMsg || type == QtInfoMsg || lacksFont)
         return;
     std::fprintf(stderr, "Warning: %s\n", qPrintable(text));
     std::abort();

@@ -36,10 +36,8 @@ void HttpRequest::post(const QUrl& url, const Fields& fields, Handler handler) {
 void HttpRequest::cancel() {
     context.reset();
     body.clear();
-    if (QNetworkReply* abandoned = std::exchange(reply, nullptr)) {
-        abandoned->abort();
-        abandoned->deleteLater();
-    }
+    // Destroying a reply ends its transfer. Aborting it would make Qt warn when a failure is under way.
+    const std::unique_ptr<QNetworkReply> abandoned(std::exchange(reply, nullptr));
 }
 
 void HttpRequest::start(const QUrl& url, const std::optional<QByteArray>& form, Handler handler) {
@@ -74,7 +72,13 @@ void HttpRequest::start(const QUrl& url, const std::optional<QByteArray>& form, 
 void HttpRequest::finish(const QString& error) {
     const HttpAnswer answer{error.isEmpty() ? body : QByteArray(), error};
     const Handler handler = std::move(onAnswer);
-    cancel();
+    context.reset();
+    // This runs inside the reply's own signal, so it has to go later.
+    if (QNetworkReply* answered = std::exchange(reply, nullptr)) {
+        answered->abort();
+        answered->deleteLater();
+    }
+    body.clear();
     handler(answer);
 }
 

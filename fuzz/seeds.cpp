@@ -33,8 +33,8 @@ public:
     }
 
     void playRound(const QString& game) {
-        static const QHash<QString, QString> spots{{"BA", "Banker"}, {"BI", "Player"}, {"DT", "Dragon"},
-                                                   {"RO", "640,330"}, {"SD", "SdOd"},  {"HC", "hl2"}};
+        static const QHash<QString, QString> spots{{"BA", "Banker"},  {"BI", "Player"}, {"DT", "Dragon"},
+                                                   {"RO", "640,330"}, {"SD", "SdOd"},   {"HC", "hl2"}};
         const practice::Table& table = house.table(practice::GameType(tableTargets.indexOf(game)));
         const QString tile = "table" + QString::number(table.id);
         press({"filter" + game, tile + "/btnPlay"});
@@ -77,7 +77,8 @@ private:
     void noteConfig(const QByteArray& json) {
         static const QRegularExpression host(R"((http://)?127\.0\.0\.1:\d+/)");
         for (const QJsonValue entry : QJsonDocument::fromJson(json).array())
-            config += Step{"config", entry["key"].toString(), {entry["data"].toString().remove(host)}}.toLine();
+            config +=
+                Step{"config", entry["key"].toString(), {entry["data"].toString().remove(host)}}.toLine();
     }
 
     void note(const Step& step) {

@@ -28,7 +28,8 @@ std::vector<std::string> targetNames() {
     return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Corpus, testing::ValuesIn(targetNames()), [](const auto& each) { return each.param; });
+INSTANTIATE_TEST_SUITE_P(, Corpus, testing::ValuesIn(targetNames()),
+                         [](const auto& each) { return each.param; });
 
 } // namespace
 } // namespace orvane::fuzz

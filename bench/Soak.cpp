@@ -1,0 +1,76 @@
+#include "Child.h"
+#include "Scenarios.h"
+#include "support/Tables.h"
+
+#include <QDir>
+
+namespace orvane::bench {
+
+namespace {
+
+using test::GameType;
+using test::Phase;
+
+constexpr int joins = 200;
+constexpr int roundsPerJoin = 5;
+constexpr int warmUpJoins = 36;
+
+qsizetype openSockets() {
+    const QFileInfoList descriptors = QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files);
+    return std::ranges::count_if(
+        descriptors, [](const QFileInfo& file) { return file.symLinkTarget().contains("socket:"); });
+}
+
+class Soak : public test::PracticeTable {
+public:
+    void TestBody() override {
+        constexpr const char* spots[] = {"Banker", "Player", "Dragon", "red", "SdEv", "hl2"};
+        options.pace = 100;
+        double warmMegabytes = 0;
+        qsizetype warmSockets = 0;
+        for (int visit = 0; visit < joins; ++visit) {
+            const auto game = GameType(visit % std::size(spots));
+            join(game);
+            for (int round = 0; round < roundsPerJoin; ++round)
+                playRound(game, spots[int(game)]);
+            tap("btnBack");
+            calls.clear();
+            heard.clear();
+            if (visit + 1 == warmUpJoins) {
+                warmMegabytes = residentMegabytes();
+                warmSockets = openSockets();
+            }
+        }
+        report("rounds", roundsPlayed);
+        report("wrongBalances", wrongBalances);
+        report("growthPercent", 100 * (residentMegabytes() / warmMegabytes - 1));
+        report("socketsGained", double(openSockets() - warmSockets));
+
+        casino.setParentItem(nullptr);
+        test::settle();
+        report("connectionsLeft", house().connectionCount());
+        // Each table of the house has one timer of its own.
+        report("timersLeft", double(clock.pendingTimers()) - double(house().tables().size()));
+    }
+
+private:
+    void playRound(GameType game, const QString& spot) {
+        advanceUntil([&] { return table(game).phase() == Phase::Betting && takesBets(); });
+        placeAndConfirm(spot);
+        roundsPlayed += table(game).stakes().isEmpty() ? 0 : 1;
+        advanceUntil(game, Phase::Result);
+        advanceUntil([&] { return table(game).phase() != Phase::Result; });
+        wrongBalances += balanceText() == houseBalance() ? 0 : 1;
+    }
+
+    int roundsPlayed = 0;
+    int wrongBalances = 0;
+};
+
+} // namespace
+
+void runSoak() {
+    Soak().TestBody();
+}
+
+} // namespace orvane::bench

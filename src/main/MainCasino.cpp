@@ -13,6 +13,7 @@
 #include "main/lobby/MainLobby.h"
 #include "main/manage/LangInfo.h"
 #include "main/panel/Preloader.h"
+#include "platform/display/Art.h"
 #include "platform/display/Stage.h"
 
 namespace orvane {
@@ -178,6 +179,11 @@ void MainCasino::loadLobby() {
     stay.listen(lobby, &MainLobby::eDrawLobbyComplete, [this, &lobby] {
         showSpinner(false);
         lobby.viewLobbyFilter(resource().gameFilter);
+        // While the player chooses a table, and not before the lobby is on the screen.
+        warmUp.start(100ms, [] {
+            platform::art::prepare("main");
+            platform::art::prepare("component");
+        });
     });
 }
 

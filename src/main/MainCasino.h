@@ -52,6 +52,7 @@ private:
     libs::LoadXML languageLoader;
     QMetaObject::Connection statusLog;
     bool isConfigured = false;
+    platform::Timer warmUp{scope()};
 };
 
 } // namespace orvane

@@ -5,7 +5,7 @@
 #include "platform/display/Plate.h"
 #include "platform/display/TextField.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -58,6 +58,15 @@ public:
         return *component;
     }
 
+    void compileInBackground(const QString& folder) {
+        if (preparedFolders.contains(folder))
+            return;
+        preparedFolders.append(folder);
+        for (QDirIterator files(":/art/" + folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();)
+            new QQmlComponent(&engine, QUrl("qrc" + files.next()), QQmlComponent::Asynchronous, &compiled);
+    }
+
 private:
     explicit Library(QObject* parent) : QObject(parent) {
         embedFonts();
@@ -66,6 +75,9 @@ private:
 
     QQmlEngine engine;
     std::map<QString, std::unique_ptr<QQmlComponent>> components;
+    QStringList preparedFolders;
+    /// Its children keep what was compiled ahead in the engine's cache.
+    QObject compiled;
 };
 
 } // namespace
@@ -76,6 +88,10 @@ std::unique_ptr<QQuickItem> load(const QString& name) {
     if (!item)
         qFatal("The art %s does not load: %s", qPrintable(name), qPrintable(component.errorString()));
     return item;
+}
+
+void prepare(const QString& folder) {
+    Library::instance().compileInBackground(folder);
 }
 
 QString picture(const QString& name) {

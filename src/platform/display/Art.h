@@ -12,6 +12,9 @@ namespace orvane::platform::art {
 /// Makes the items of "art/<name>.qml". Art that does not load is a broken build and ends the program.
 std::unique_ptr<QQuickItem> load(const QString& name);
 
+/// Compiles the art below "art/<folder>" in the background, so that it loads quickly when it is needed.
+void prepare(const QString& folder);
+
 /// The address of the picture "art/<name>.svg".
 QString picture(const QString& name);
 

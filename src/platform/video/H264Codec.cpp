@@ -22,6 +22,10 @@ QString errorText(int code) {
 
 } // namespace
 
+void H264Codec::Free::operator()(AVBufferPool* pool) const {
+    av_buffer_pool_uninit(&pool);
+}
+
 void H264Codec::Free::operator()(AVCodecContext* context) const {
     avcodec_free_context(&context);
 }
@@ -83,20 +87,34 @@ QImage H264Codec::takePicture(QSize size) {
                                       AVPixelFormat(source->format), size.width(), size.height(),
                                       AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
 
-    // libswscale writes whole vectors, so the rows are allocated with its padding, not by QImage.
-    Owned<AVFrame> target(av_frame_alloc());
-    target->format = AV_PIX_FMT_RGB32;
-    target->width = size.width();
-    target->height = size.height();
-    if (!scaler || av_frame_get_buffer(target.get(), 0) < 0)
+    QImage picture = blankPicture(size);
+    if (!scaler || picture.isNull())
         return {};
-    sws_scale(scaler.get(), source->data, source->linesize, 0, source->height, target->data,
-              target->linesize);
+    uint8_t* const planes[AV_NUM_DATA_POINTERS] = {picture.bits()};
+    const int strides[AV_NUM_DATA_POINTERS] = {int(picture.bytesPerLine())};
+    sws_scale(scaler.get(), source->data, source->linesize, 0, source->height, planes, strides);
+    return picture;
+}
 
-    AVFrame* pixels = target.release();
-    const auto release = [](void* frame) { Free()(static_cast<AVFrame*>(frame)); };
-    return QImage(pixels->data[0], size.width(), size.height(), pixels->linesize[0], QImage::Format_RGB32,
-                  release, pixels);
+/// Its memory goes back to a pool: fresh memory for each picture would cost more than decoding it.
+QImage H264Codec::blankPicture(QSize size) {
+    // libswscale writes whole vectors, also at the end of a row.
+    constexpr int vectorBytes = 64;
+    const qsizetype stride = FFALIGN(size.width() * 4, vectorBytes);
+    const qsizetype bytes = stride * size.height() + vectorBytes;
+    if (bytes > pictureBytes) {
+        // With room to grow, for a picture that is being zoomed.
+        pictureBytes = bytes * 2;
+        pictures.reset(av_buffer_pool_init(pictureBytes, nullptr));
+    }
+    AVBufferRef* buffer = av_buffer_pool_get(pictures.get());
+    if (!buffer)
+        return {};
+    const auto giveBack = [](void* held) {
+        auto* reference = static_cast<AVBufferRef*>(held);
+        av_buffer_unref(&reference);
+    };
+    return QImage(buffer->data, size.width(), size.height(), stride, QImage::Format_RGB32, giveBack, buffer);
 }
 
 } // namespace orvane::platform

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+struct AVBufferPool;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
@@ -24,6 +25,7 @@ public:
 
 private:
     struct Free {
+        void operator()(AVBufferPool* pool) const;
         void operator()(AVCodecContext* context) const;
         void operator()(AVFrame* frame) const;
         void operator()(AVPacket* packet) const;
@@ -32,10 +34,14 @@ private:
     template <typename T>
     using Owned = std::unique_ptr<T, Free>;
 
+    QImage blankPicture(QSize size);
+
     QByteArray configuration;
     Owned<AVCodecContext> context;
     Owned<AVFrame> newest;
     Owned<SwsContext> scaler;
+    Owned<AVBufferPool> pictures;
+    qsizetype pictureBytes = 0;
 };
 
 } // namespace orvane::platform

@@ -5,7 +5,7 @@ Item {
     width: 1280; height: 720
 
     component Odds: Item {
-        property alias name: name.text
+        property alias label: name.objectName
         property alias pays: pays.text
         width: 155; height: 17
 
@@ -18,11 +18,11 @@ Item {
     // The inside bets have no room for their odds on the board.
     Column {
         x: 22; y: 457
-        Odds { name: "Straight"; pays: "35:1" }
-        Odds { name: "Split"; pays: "17:1" }
-        Odds { name: "Street"; pays: "11:1" }
-        Odds { name: "Corner"; pays: "8:1" }
-        Odds { name: "Double Street"; pays: "5:1" }
+        Odds { label: "lbStraight"; pays: "35:1" }
+        Odds { label: "lbSplit"; pays: "17:1" }
+        Odds { label: "lbStreet"; pays: "11:1" }
+        Odds { label: "lbCorner"; pays: "8:1" }
+        Odds { label: "lbDoubleStreet"; pays: "5:1" }
     }
 
     // Where the winning number will stand.

@@ -24,12 +24,15 @@ MainRoulette::MainRoulette() : TableScreen("main/game/roulette/MainRoulette") {
 }
 
 void MainRoulette::buildPanels() {
+    control::translate(*this, resource().hash,
+                       {"lbStraight", "lbSplit", "lbStreet", "lbCorner", "lbDoubleStreet"});
     addBetStatus("roGameStatusInfo", {5, 185});
     roRouteControl = &place<RoRouteControl>("roRouteControl", {521, 5});
     use(place<RoTopRecentBetControl>("roTopRecentBetControl", {1092, 5}));
     addBetLimitButton();
     addResultPanel();
     roBetPlace = &place<RoBetPlace>("roBetPlace", {195, 190}, sounds());
+    roBetPlace->setLanguage(resource().hash);
     use(*roBetPlace);
     addBottomBar();
     addCountDown("roCountDown", {1133, 422});

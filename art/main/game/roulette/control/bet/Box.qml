@@ -6,6 +6,8 @@ Cell {
     id: box
 
     property alias title: title.text
+    // The name of the title, where code fills it in the player's language.
+    property alias label: title.objectName
     property string emblem
     property real printDrop: 0
     property alias odds: odds.text
@@ -17,7 +19,7 @@ Cell {
         parent: lettering
         x: box.x + box.width / 2; y: box.y + box.height / 2 + box.printDrop
 
-        Lettering { id: title; x: -50; y: -23; width: 100; height: 28; font.pixelSize: box.title.length > 6 ? Theme.caption + 1 : 22 }
+        Label { id: title; x: -45; y: -23; width: 90; height: 28; size: Theme.body; bold: true; color: Theme.ivory }
         Picture { visible: box.emblem !== ""; x: -30; y: -24; width: 60; height: 30; source: "main/game/roulette/control/bet/" + box.emblem }
         Lettering { id: odds; x: -50; y: 5; width: 100; height: 20; font.pixelSize: Theme.caption; color: Theme.gold }
     }

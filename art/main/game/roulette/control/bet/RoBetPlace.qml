@@ -43,19 +43,19 @@ Item {
             }
         }
 
-        BoardRow { objectName: "row3"; y: board.blockY; title: "3rd Row" }
-        BoardRow { objectName: "row2"; y: board.blockY + height; title: "2nd Row" }
-        BoardRow { objectName: "row1"; y: board.blockY + 2 * height; title: "1st Row" }
+        BoardRow { objectName: "row3"; y: board.blockY; label: "lbRow3" }
+        BoardRow { objectName: "row2"; y: board.blockY + height; label: "lbRow2" }
+        BoardRow { objectName: "row1"; y: board.blockY + 2 * height; label: "lbRow1" }
 
-        Dozen { objectName: "group1_12"; x: board.blockX; title: "1st 12" }
-        Dozen { objectName: "group2_12"; x: board.blockX + width; title: "2nd 12" }
-        Dozen { objectName: "group3_12"; x: board.blockX + 2 * width; title: "3rd 12" }
+        Dozen { objectName: "group1_12"; x: board.blockX; label: "lbDozen1" }
+        Dozen { objectName: "group2_12"; x: board.blockX + width; label: "lbDozen2" }
+        Dozen { objectName: "group3_12"; x: board.blockX + 2 * width; label: "lbDozen3" }
 
         Half { objectName: "group1_18"; x: board.blockX; title: "1-18" }
-        Half { objectName: "even"; x: board.blockX + width; title: "EVEN" }
+        Half { objectName: "even"; x: board.blockX + width; label: "lbEven" }
         Half { objectName: "red"; x: board.blockX + 2 * width; emblem: "diamondRed" }
         Half { objectName: "black"; x: board.blockX + 3 * width; emblem: "diamondBlack" }
-        Half { objectName: "odd"; x: board.blockX + 4 * width; title: "ODD" }
+        Half { objectName: "odd"; x: board.blockX + 4 * width; label: "lbOdd" }
         Half { objectName: "group19_36"; x: board.blockX + 5 * width; title: "19-36" }
 
         // Splits, corners and trios, seven for each street: five on the line before it and two within it.

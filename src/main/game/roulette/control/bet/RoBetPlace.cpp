@@ -29,4 +29,9 @@ RoBetPlace::RoBetPlace(control::SoundManager& sounds)
     assemble(buttons, wrap<RoChipContainerControl>("stacks", sounds), highLight);
 }
 
+void RoBetPlace::setLanguage(const control::HashData& hash) {
+    control::translate(*this, hash,
+                       {"lbEven", "lbOdd", "lbDozen1", "lbDozen2", "lbDozen3", "lbRow1", "lbRow2", "lbRow3"});
+}
+
 } // namespace orvane::game::roulette

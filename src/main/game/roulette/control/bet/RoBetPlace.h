@@ -30,6 +30,7 @@ class RoBetPlace : public control::BetPlace {
 public:
     explicit RoBetPlace(control::SoundManager& sounds);
 
+    void setLanguage(const control::HashData& hash);
     void viewHighLigh(const QString& result) { highLight.viewResult(result); }
 
 private:

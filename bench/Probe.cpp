@@ -45,10 +45,16 @@ double Probe::join(const QString& gameCode) {
     tap("btnPlay");
     // The moment that a player needs to choose a range.
     runFor(500ms);
+    std::optional<double> drawnAt;
+    const QObject listener;
+    connect(&stage, &QQuickWindow::frameSwapped, &listener, [&] {
+        if (!drawnAt && find("tableScreen"))
+            drawnAt = nowMs();
+    });
     const double tappedAt = nowMs();
     tap("row0");
-    awaitFrame();
-    return nowMs() - tappedAt;
+    runUntil([&] { return drawnAt.has_value(); });
+    return *drawnAt - tappedAt;
 }
 
 manage::ManageResource& Probe::bag() const {

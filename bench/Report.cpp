@@ -47,15 +47,16 @@ void measureStart() {
 }
 
 void measureLobby() {
-    const auto drawTime = [](int tables) {
+    const auto measure = [](int tables, const QString& scenario, const QString& figure) {
         const House house(tables, 1);
-        return median([&] { return house.run("")["lobbyMs"]; });
+        return median([&] { return house.run(scenario)[figure]; });
     };
-    const double ten = drawTime(10);
-    const double thirty = drawTime(30);
-    check("Table list to drawn lobby, 30 tables", thirty, 150, "ms");
-    check("  30 tables over 10", thirty / ten, 3, "x");
-    check("  100 tables over 30", drawTime(100) / thirty, 3.33, "x");
+    check("Table list to drawn lobby, 30 tables", measure(30, "", "lobbyMs"), 150, "ms");
+
+    const double thirty = measure(30, "cost", "processorMs");
+    note("Processor time to open the lobby, 30 tables", thirty, "ms");
+    check("  30 tables over 10", thirty / measure(10, "cost", "processorMs"), 3, "x");
+    check("  100 tables over 30", measure(100, "cost", "processorMs") / thirty, 3.33, "x");
 
     const Figures swiping = House(30, 1).run("swipe");
     check("Lobby swipe, 99th-percentile frame", swiping["frameMs"], frameBudgetMs, "ms");

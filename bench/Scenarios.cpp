@@ -14,6 +14,16 @@ namespace orvane::bench {
 
 namespace {
 
+double secondsSince(std::clock_t begin) {
+    return double(std::clock() - begin) / CLOCKS_PER_SEC;
+}
+
+/// With the photos, which may come before or after the first frame.
+void reportLobbyCost(Probe& probe, std::clock_t since) {
+    probe.runFor(800ms);
+    report("processorMs", 1000 * secondsSince(since));
+}
+
 void swipeThroughLobby(Probe& probe) {
     probe.runFor(500ms);
     probe.frames.clear();
@@ -52,7 +62,7 @@ void watchVideoBesideFfmpeg(Probe& probe) {
     const std::clock_t before = std::clock();
     probe.frames.clear();
     probe.runFor(span);
-    report("appSeconds", double(std::clock() - before) / CLOCKS_PER_SEC);
+    report("appSeconds", secondsSince(before));
     report("framesPerSecond", double(probe.frames.size()) / span.count());
     report("megabytes", residentMegabytes());
 
@@ -95,11 +105,14 @@ void countIdleFrames(Probe& probe, int housePid) {
 
 void runScenario(const QString& name, platform::Stage& stage, const QString& gameCode, int housePid) {
     Probe probe(stage);
+    const std::clock_t before = std::clock();
     report("lobbyMs", probe.awaitLobby());
     if (!gameCode.isEmpty())
         report("joinMs", probe.join(gameCode));
 
-    if (name == "swipe")
+    if (name == "cost")
+        reportLobbyCost(probe, before);
+    else if (name == "swipe")
         swipeThroughLobby(probe);
     else if (name == "round")
         playBaccaratRound(probe);

@@ -188,6 +188,7 @@ void MainCasino::loadLobby() {
 }
 
 void MainCasino::dropLobby() {
+    warmUp.stop();
     disconnect(statusLog);
     discard(std::exchange(resource().mainLobby, nullptr));
 }

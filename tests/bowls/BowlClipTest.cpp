@@ -161,7 +161,7 @@ TEST_P(EitherBowl, AnInterruptedShakeFallsSilentAndNeverCompletes) {
             events.clear();
             plays.clear();
 
-            (clip.*interrupt)();
+            std::invoke(interrupt, clip);
             EXPECT_FALSE(sounds.isPlaying("Shake"));
             clock.advance(20s);
             EXPECT_EQ(events, expected);

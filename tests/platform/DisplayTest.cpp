@@ -45,9 +45,9 @@ TEST_F(Input, ADragIsASwipeAndNeverAlsoATap) {
 TEST_F(Input, AButtonHiddenOrDisabledUnderTheFingerIsNotTapped) {
     for (const auto change : {&QQuickItem::setVisible, &QQuickItem::setEnabled}) {
         QTest::mousePress(&stage, Qt::LeftButton, {}, {200, 200});
-        (button.*change)(false);
+        std::invoke(change, button, false);
         QTest::mouseRelease(&stage, Qt::LeftButton, {}, {200, 200});
-        (button.*change)(true);
+        std::invoke(change, button, true);
     }
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(button.isPressed());

@@ -20,6 +20,7 @@ signals:
 protected:
     void paint(QPainter& painter) const override;
     QString cacheKey() const override { return name; }
+    bool paintsOnAnyThread() const override { return true; }
 
 private:
     QString name;
@@ -36,6 +37,7 @@ public:
 protected:
     void paint(QPainter& painter) const override;
     QString cacheKey() const override { return {}; }
+    bool paintsOnAnyThread() const override { return false; }
 
 private:
     qreal wedge = 0;

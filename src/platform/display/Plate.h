@@ -32,6 +32,7 @@ signals:
 protected:
     void paint(QPainter& painter) const override;
     QString cacheKey() const override;
+    bool paintsOnAnyThread() const override { return true; }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 
 private:

@@ -14,30 +14,9 @@ void Sprite::repaint() {
 }
 
 void Sprite::updatePolish() {
-    const auto* stage = qobject_cast<const Stage*>(window());
-    if (!stale || !stage || !isVisible())
-        return;
-    stale = false;
-
-    const QSize pixels = (size() * stage->pixelScale()).toSize();
-    const QString key = cacheKey();
-    if (pixels.isEmpty())
-        setImage({});
-    else if (key.isEmpty())
-        setImage(render(pixels));
-    else
-        setImage(
-            SpriteCache::get((opaque ? "opaque " : "sprite ") + key, pixels, [&] { return render(pixels); }));
-}
-
-QImage Sprite::render(QSize pixels) const {
-    QImage image(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.fill(opaque ? Qt::black : Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(pixels.width() / width(), pixels.height() / height());
-    paint(painter);
-    return image;
+    auto* stage = qobject_cast<Stage*>(window());
+    if (stage && isVisible() && std::exchange(stale, false))
+        stage->spritePainter().enqueue(*this);
 }
 
 void Sprite::geometryChange(const QRectF& now, const QRectF& before) {

@@ -18,6 +18,8 @@ protected:
     virtual void paint(QPainter& painter) const = 0;
     /// Sprites with the same key and size share one image. An empty key shares nothing.
     virtual QString cacheKey() const { return {}; }
+    /// True if `paint` uses neither fonts nor the sprite cache, and leaves the painter's transform alone.
+    virtual bool paintsOnAnyThread() const { return false; }
 
     void repaint();
 
@@ -26,10 +28,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    QImage render(QSize pixels) const;
+    friend class SpritePainter;
 
     bool opaque = false;
     bool stale = true;
+    bool queued = false;
     QMetaObject::Connection scaleWatch;
 };
 

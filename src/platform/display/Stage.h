@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Clip.h"
+#include "platform/display/SpritePainter.h"
 
 #include <QQuickWindow>
 
@@ -28,6 +29,8 @@ public:
     /// Device pixels for each pixel of the design space.
     qreal pixelScale() const { return rootClip->scale() * effectiveDevicePixelRatio(); }
 
+    SpritePainter& spritePainter() { return painter; }
+
     /// Whether the finger that is down, or was just lifted, has moved too far to be a tap.
     bool isDragging() const { return dragging; }
 
@@ -49,6 +52,7 @@ private:
     void updateActivation(Qt::ApplicationState state);
     std::optional<int> track(const QEventPoint& point);
 
+    SpritePainter painter;
     std::unique_ptr<Clip> rootClip = std::make_unique<Clip>();
     std::optional<QRect> viewPort;
     std::optional<QPointF> pressedAt;

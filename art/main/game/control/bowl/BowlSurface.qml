@@ -73,7 +73,7 @@ Item {
         Item {
             id: titles
             readonly property string letter: modelData
-            objectName: "title" + letter
+            objectName: "title" + letter; visible: false
 
             Repeater {
                 model: surface.spots

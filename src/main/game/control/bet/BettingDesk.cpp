@@ -117,7 +117,7 @@ void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
     stacks.markSent();
     refused = false;
     showStatus("BetSubmitting");
-    (link.*placeBet)(order.codes(), order.amounts());
+    std::invoke(placeBet, link, order.codes(), order.amounts());
 }
 
 void BettingDesk::refuse(const QString& key) {

@@ -9,12 +9,6 @@ Button {
     property rect covers: Qt.rect(x, y, width, height)
     property point stackAt: Qt.point(width / 2, height / 2)
 
-    Rectangle {
-        visible: position.pressed
-        x: position.covers.x - position.x; y: position.covers.y - position.y
-        width: position.covers.width; height: position.covers.height
-        color: Theme.goldLight; opacity: 0.4
-    }
     Item {
         parent: stacks
         objectName: position.objectName

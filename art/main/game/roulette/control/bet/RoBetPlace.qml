@@ -29,6 +29,14 @@ Item {
     Item {
         objectName: "buttons"
 
+        // One pressed look serves all positions.
+        Rectangle {
+            property rect covers
+            objectName: "touched"; visible: false
+            x: covers.x; y: covers.y; width: covers.width; height: covers.height
+            color: Theme.goldLight; opacity: 0.4
+        }
+
         NumberCell {
             number: 0
             x: board.zeroX; y: board.blockY; height: 3 * board.cellHeight

@@ -11,6 +11,16 @@ namespace {
 constexpr qreal chipPitch = 4;
 } // namespace
 
+RoBetButtonControl::RoBetButtonControl(QQuickItem& art) : BetButtonControl(art) {
+    QQuickItem& touched = part("touched");
+    for (const control::Button* button : partsOf<control::Button>()) {
+        connect(button, &control::Button::pressedChanged, this, [button, &touched] {
+            touched.setProperty("covers", button->property("covers"));
+            touched.setVisible(button->isPressed());
+        });
+    }
+}
+
 RoChipContainerControl::RoChipContainerControl(QQuickItem& art, control::SoundManager& sounds)
     : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {
     setChipPitch(chipPitch);

@@ -7,7 +7,7 @@ namespace orvane::game::roulette {
 /// The buttons of the 157 positions, each named by its layout id.
 class RoBetButtonControl : public control::BetButtonControl {
 public:
-    using BetButtonControl::BetButtonControl;
+    explicit RoBetButtonControl(QQuickItem& art);
 };
 
 /// The stacks of the 157 positions. Nothing is paid out or swept away on them.

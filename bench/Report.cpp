@@ -29,9 +29,9 @@ void require(bool condition, const char* fault) {
         throw std::runtime_error(fault);
 }
 
-/// Of five cold runs.
+/// Of nine cold runs.
 double median(const std::function<double()>& measure) {
-    std::array<double, 5> values{};
+    std::array<double, 9> values{};
     std::ranges::generate(values, measure);
     std::ranges::sort(values);
     return values[values.size() / 2];

@@ -69,6 +69,10 @@ void Mixer::stop(const Voice& voice) {
         Mix_HaltChannel(voice.channel);
 }
 
+void Mixer::releaseAll() {
+    decoded.clear(); // Freeing a sound halts the channels that play it.
+}
+
 void Mixer::setVolume(double level) {
     Mix_Volume(-1, qRound(level * MIX_MAX_VOLUME));
 }

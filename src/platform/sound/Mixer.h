@@ -28,6 +28,8 @@ public:
     /// Nothing when the file cannot be decoded.
     std::optional<Voice> play(const QString& path);
     void stop(const Voice& voice);
+    /// Stops every voice and forgets what was decoded.
+    void releaseAll();
     void setVolume(double level);
 
 private:

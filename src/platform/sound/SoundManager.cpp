@@ -60,9 +60,8 @@ void SoundManager::stop(const QString& id) {
 }
 
 void SoundManager::stopAll() {
-    for (const Playback& playback : playing)
-        mixer->stop(playback.voice);
     playing.clear();
+    mixer->releaseAll();
 }
 
 void SoundManager::setMuted(bool mute) {

@@ -19,12 +19,15 @@ LobbyService::LobbyService(ServerConnection& connection, const Player& player, c
 
     answer("getConfigMobile", "setConfigMobile",
            [&tables, config](auto&) { return wire::mobileConfig(config, tables); });
-    answer("getTableListByAccount", "setTableListByAccount", [&tables](auto&) { return wire::tableList(tables); });
-    answer("callGetDealerImg", "receiveImgDealerUpdate", [&tables](auto&) { return wire::dealerList(tables); });
+    answer("getTableListByAccount", "setTableListByAccount",
+           [&tables](auto&) { return wire::tableList(tables); });
+    answer("callGetDealerImg", "receiveImgDealerUpdate",
+           [&tables](auto&) { return wire::dealerList(tables); });
     answer("getMinMaxBetRange", "setMinMaxBetRange", [](auto&) { return wire::betRangeList(); });
     answer("getPersonInfo", "setMemberInfo", [&player](auto&) { return wire::memberInfo(player.balance()); });
     answer("getAccInfoByUserN", "setAccInfoByUserN", [userId](auto&) { return wire::accountInfo(userId); });
-    answer("getServerDate", "setServerDate", [](auto&) { return wire::serverDate(QDateTime::currentDateTime()); });
+    answer("getServerDate", "setServerDate",
+           [](auto&) { return wire::serverDate(QDateTime::currentDateTime()); });
     serveRoads(tables);
     for (const auto& table : tables)
         follow(*table);

@@ -20,7 +20,9 @@ protected:
 
     void answer(const QString& call, const QString& message, Answer text, int sessionAt = 0);
     void handle(const QString& call, const QString& message, Handler handler, int sessionAt = 0);
-    void send(const QString& message, const QVariantList& arguments = {}) { connection.call(message, arguments); }
+    void send(const QString& message, const QVariantList& arguments = {}) {
+        connection.call(message, arguments);
+    }
 
     const Player& player;
 

@@ -65,7 +65,8 @@ Verdict Table::placeInsurance(const BetOrder& order) {
     for (const auto& [code, stake] : order.stakes.asKeyValueRange()) {
         if (code != offer.spot.code || stake <= 0)
             return Verdict::Malformed;
-        if (round.stakes.value(code) + stake > limitOf(round.stakes.value(offer.insuredCode), offer.odds / 100.0))
+        if (round.stakes.value(code) + stake >
+            limitOf(round.stakes.value(offer.insuredCode), offer.odds / 100.0))
             return Verdict::OverLimit;
     }
     return accept(order.stakes);

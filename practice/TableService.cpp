@@ -49,8 +49,9 @@ void TableService::serveCardCalls() {
         send("setAskVirtualRoute", {askedRoads(arguments), arguments.value(1)});
     });
     handle("getCardResult", "setCardResult", [this](auto&) { sendCardsSoFar(); });
-    answer("PlaceBetInsurance", "setPlaceBet",
-           [this](auto& arguments) { return wire::betAnswer(table.placeInsurance(wire::betOrder(arguments))); });
+    answer("PlaceBetInsurance", "setPlaceBet", [this](auto& arguments) {
+        return wire::betAnswer(table.placeInsurance(wire::betOrder(arguments)));
+    });
 }
 
 void TableService::followRounds() {

@@ -18,16 +18,18 @@ constexpr Millis bowlOpening = 1200ms;
 constexpr Millis bowlResultShown = 3s;
 constexpr Millis bowlClosing = 1300ms;
 
-template <typename Duration> Duration paced(Duration usual, double pace) {
+template <typename Duration>
+Duration paced(Duration usual, double pace) {
     return std::chrono::ceil<Duration>(usual / pace);
 }
 
 } // namespace
 
 Timing::Timing(double pace)
-    : betting(std::max(paced(20s, pace), shortestWindow)), insurance(std::max(paced(10s, pace), shortestWindow)),
-      shake(paced(3s, pace)), spin(paced(3000ms, pace)), betweenCards(paced(1000ms, pace)),
-      cardDelay(paced(500ms, pace)), resultDelay(paced(2000ms, pace)) {}
+    : betting(std::max(paced(20s, pace), shortestWindow)),
+      insurance(std::max(paced(10s, pace), shortestWindow)), shake(paced(3s, pace)),
+      spin(paced(3000ms, pace)), betweenCards(paced(1000ms, pace)), cardDelay(paced(500ms, pace)),
+      resultDelay(paced(2000ms, pace)) {}
 
 Millis Timing::reveal() const {
     return longestVideoBuffer + cardDelay;

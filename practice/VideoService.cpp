@@ -73,7 +73,8 @@ void VideoService::sendDueFrames() {
 }
 
 void VideoService::send(const QByteArray& payload) {
-    connection.send({MessageType::Video, streamId, std::uint32_t((nextFrame * frameLength).count()), payload});
+    connection.send(
+        {MessageType::Video, streamId, std::uint32_t((nextFrame * frameLength).count()), payload});
 }
 
 } // namespace orvane::practice

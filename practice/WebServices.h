@@ -6,7 +6,8 @@
 
 namespace orvane::practice {
 
-/// What the casino serves over HTTP: dealer portraits with their policy file, and the account and time services.
+/// What the casino serves over HTTP: dealer portraits with their policy file, and the account and time
+/// services.
 class WebServices {
 public:
     static constexpr int portraitCount = 6;

@@ -114,15 +114,34 @@ QString roads(const Table& table) {
 
 QString amountKey(const QString& code) {
     static const QHash<QString, QString> keys = {
-        {"BaDeal", "PlayerAmt"}, {"BaBank", "BankerAmt"}, {"BaTie", "TieAmt"},
-        {"BaPPa", "PlayerPairAmt"}, {"BaBPa", "BankerPairAmt"},
-        {"BiDeal", "PlayerAmt"}, {"BiBank", "BankerAmt"}, {"BiTie", "TieAmt"},
-        {"BiPPa", "PlayerPairAmt"}, {"BiBPa", "BankerPairAmt"},
-        {"PI", "PlayerInsAmt"}, {"BI", "BankerInsAmt"},
-        {"DtDWin", "Dragon"}, {"DtTWin", "Tiger"}, {"DtTie", "Tie"},
-        {"Sd00", "Num0"}, {"Sd01", "Num1"}, {"Sd02", "Num2"}, {"Sd03", "Num3"}, {"Sd04", "Num4"},
-        {"SdOd", "NumOdd"}, {"SdEv", "NumEven"},
-        {"hl1", "Bau"}, {"hl2", "Cua"}, {"hl3", "Tom"}, {"hl4", "Ca"}, {"hl5", "Nai"}, {"hl6", "Ga"},
+        {"BaDeal", "PlayerAmt"},
+        {"BaBank", "BankerAmt"},
+        {"BaTie", "TieAmt"},
+        {"BaPPa", "PlayerPairAmt"},
+        {"BaBPa", "BankerPairAmt"},
+        {"BiDeal", "PlayerAmt"},
+        {"BiBank", "BankerAmt"},
+        {"BiTie", "TieAmt"},
+        {"BiPPa", "PlayerPairAmt"},
+        {"BiBPa", "BankerPairAmt"},
+        {"PI", "PlayerInsAmt"},
+        {"BI", "BankerInsAmt"},
+        {"DtDWin", "Dragon"},
+        {"DtTWin", "Tiger"},
+        {"DtTie", "Tie"},
+        {"Sd00", "Num0"},
+        {"Sd01", "Num1"},
+        {"Sd02", "Num2"},
+        {"Sd03", "Num3"},
+        {"Sd04", "Num4"},
+        {"SdOd", "NumOdd"},
+        {"SdEv", "NumEven"},
+        {"hl1", "Bau"},
+        {"hl2", "Cua"},
+        {"hl3", "Tom"},
+        {"hl4", "Ca"},
+        {"hl5", "Nai"},
+        {"hl6", "Ga"},
     };
     return keys.value(code);
 }
@@ -186,7 +205,8 @@ QString mobileConfig(const MobileConfig& config, const Tables& tables) {
 QString tableList(const Tables& tables) {
     QStringList entries;
     for (const auto& table : tables) {
-        entries << QStringList{casinoId, "Practice", digits(table->id, 3), table->name(), "1", table->game.code}
+        entries << QStringList{casinoId,      "Practice", digits(table->id, 3),
+                               table->name(), "1",        table->game.code}
                        .join('@');
     }
     return QStringList{ok, QString::number(entries.size()), entries.join('$')}.join('#');
@@ -215,7 +235,8 @@ QString lobbyRoad(const Table& table) {
 QString betRangeList() {
     QJsonArray ranges;
     for (const BetRange range : betRanges)
-        ranges << QJsonObject{{"GameTypeId", "BA"}, {"MinBet", toUnits(range.min)}, {"MaxBet", toUnits(range.max)}};
+        ranges << QJsonObject{
+            {"GameTypeId", "BA"}, {"MinBet", toUnits(range.min)}, {"MaxBet", toUnits(range.max)}};
     return json({{"Currency", currency}, {"MinMaxBets", ranges}});
 }
 
@@ -325,9 +346,9 @@ QString recentBets(const QList<SettledBet>& bets, int page, int pageSize) {
     const QList<SettledBet> rows = bets.mid((std::max(page, 1) - 1) * size, size);
     QStringList fields{QString("%1&%2%3").arg((bets.size() + size - 1) / size).arg(ok).arg(rows.size())};
     for (const SettledBet& bet : rows) {
-        fields << QString::number(bet.number) << bet.time.toString("yyyy-MM-dd") << bet.time.toString("HH:mm:ss")
-               << bet.table << QString("%1 - %2").arg(bet.shoe).arg(bet.deal) << bet.spot << bet.result
-               << twoDecimals(bet.stake) << twoDecimals(bet.won) << currency;
+        fields << QString::number(bet.number) << bet.time.toString("yyyy-MM-dd")
+               << bet.time.toString("HH:mm:ss") << bet.table << QString("%1 - %2").arg(bet.shoe).arg(bet.deal)
+               << bet.spot << bet.result << twoDecimals(bet.stake) << twoDecimals(bet.won) << currency;
     }
     return fields.join('*');
 }

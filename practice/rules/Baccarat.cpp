@@ -111,7 +111,10 @@ Insurance insuranceOf(const Offer& offer) {
         return paidIf(winner != offer.leader, offer.odds);
     };
     return {{.code = onPlayer ? "PI" : "BI", .name = onPlayer ? "P Insure" : "B Insure", .odds = odds},
-            onPlayer ? "BiDeal" : "BiBank", offer.odds, offer.winCode, offer.cardsShown};
+            onPlayer ? "BiDeal" : "BiBank",
+            offer.odds,
+            offer.winCode,
+            offer.cardsShown};
 }
 
 } // namespace

@@ -80,10 +80,11 @@ Game fishPrawnCrab() {
             },
     };
     for (int face = game.lowest; face <= game.highest; ++face) {
-        game.spots.push_back({"hl" + QString::number(face), faces[face - 1], 2.5, [face](const Outcome& dice) {
-                                  const int showing = int(std::ranges::count(dice, face));
-                                  return paidIf(showing > 0, showing * 100);
-                              }});
+        game.spots.push_back(
+            {"hl" + QString::number(face), faces[face - 1], 2.5, [face](const Outcome& dice) {
+                 const int showing = int(std::ranges::count(dice, face));
+                 return paidIf(showing > 0, showing * 100);
+             }});
     }
     return game;
 }
@@ -92,7 +93,8 @@ Game fishPrawnCrab() {
 
 const Game& Game::of(GameType type) {
     static const Game games[gameTypeCount] = {
-        baccarat::game(), baccarat::gameWithInsurance(), dragonTiger(), roulette::game(), sedie(), fishPrawnCrab(),
+        baccarat::game(), baccarat::gameWithInsurance(), dragonTiger(), roulette::game(), sedie(),
+        fishPrawnCrab(),
     };
     return *std::ranges::find(games, type, &Game::type);
 }

@@ -70,13 +70,21 @@ struct Game {
 };
 
 /// A card's code is its suit, 1 to 4, times 100, plus its rank, 1 to 13.
-constexpr int cardCode(int suit, int rank) { return suit * 100 + rank; }
-constexpr int rankOf(int card) { return card % 100; }
+constexpr int cardCode(int suit, int rank) {
+    return suit * 100 + rank;
+}
+constexpr int rankOf(int card) {
+    return card % 100;
+}
 
 /// The house keeps what is less than a hundredth.
-constexpr Money winnings(Money stake, Odds odds) { return stake * odds / 100; }
+constexpr Money winnings(Money stake, Odds odds) {
+    return stake * odds / 100;
+}
 
-constexpr Odds paidIf(bool won, Odds odds) { return won ? odds : stakeLost; }
+constexpr Odds paidIf(bool won, Odds odds) {
+    return won ? odds : stakeLost;
+}
 
 int redCoins(const Outcome& coins);
 

@@ -57,7 +57,8 @@ Bead beadOf(GameType type, const Outcome& cards) {
     using namespace baccarat;
     if (type == GameType::DragonTiger)
         return {higherOf(rankOf(cards[0]), rankOf(cards[1]))};
-    return {higherOf(bankerPoints(cards), playerPoints(cards)), rankOf(cards[Banker1]) == rankOf(cards[Banker2]),
+    return {higherOf(bankerPoints(cards), playerPoints(cards)),
+            rankOf(cards[Banker1]) == rankOf(cards[Banker2]),
             rankOf(cards[Player1]) == rankOf(cards[Player2])};
 }
 
@@ -68,7 +69,9 @@ Road bigRoad(const std::vector<Bead>& beads) {
 Road derivedRoad(const std::vector<Bead>& beads, std::size_t gap) {
     const std::vector<Run> runs = runsOf(beads);
     std::vector<Bead> marks;
-    const auto mark = [&marks](bool repeats) { marks.push_back({repeats ? Winner::Banker : Winner::Player}); };
+    const auto mark = [&marks](bool repeats) {
+        marks.push_back({repeats ? Winner::Banker : Winner::Player});
+    };
     for (std::size_t run = gap; run < runs.size(); ++run) {
         if (run > gap)
             mark(runs[run - 1].size() == runs[run - 1 - gap].size());

@@ -92,7 +92,9 @@ Game game() {
         .describe =
             [](const Outcome& outcome) {
                 const int number = outcome[0];
-                return QString::number(number) + (number == 0 ? " Green" : red.contains(number) ? " Red" : " Black");
+                return QString::number(number) + (number == 0            ? " Green"
+                                                  : red.contains(number) ? " Red"
+                                                                         : " Black");
             },
     };
 }

@@ -86,9 +86,9 @@ TEST_F(InsuranceTable, AnOfferOpensOnlyTheSpotOfABetToInsure) {
         QStringList markers;
         bool bankerTakesChips;
     } cases[] = {
-        {"BI&2", "|$ 50", {"InsBanker"}, true},  {"BI&1.5", "|$ 66.67", {"InsBanker"}, true},
-        {"BI&0", "|$ 0", {"InsBanker"}, true},   {"BI&x", "|$ 0", {"InsBanker"}, true},
-        {"PI&2", "$ 0|", {"InsPlayer"}, false},  {"XX&2", "|", {}, false},
+        {"BI&2", "|$ 50", {"InsBanker"}, true}, {"BI&1.5", "|$ 66.67", {"InsBanker"}, true},
+        {"BI&0", "|$ 0", {"InsBanker"}, true},  {"BI&x", "|$ 0", {"InsBanker"}, true},
+        {"PI&2", "$ 0|", {"InsPlayer"}, false}, {"XX&2", "|", {}, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);

@@ -101,7 +101,8 @@ TEST_F(DragonTigerTable, EachCodeDrawsItsMarksAndIsCounted) {
                 .derived = {{{"100", "200", "300"}, {"100", "200"}, {"200", "100"}}}});
 
     EXPECT_THAT(cellsOf("routeBreadPlate"), ElementsAre("dragon D", "tie =", "tiger T", "dragon D", ""));
-    EXPECT_THAT(cellsOf("routeBigRoad"), ElementsAre("Dragon Tie2", "Dragon", "Tiger Tie3", "Tie4", "Tie5", ""));
+    EXPECT_THAT(cellsOf("routeBigRoad"),
+                ElementsAre("Dragon Tie2", "Dragon", "Tiger Tie3", "Tie4", "Tie5", ""));
     EXPECT_THAT(cellsOf("routeBigEyeBoyType1"), ElementsAre("Dragon1", "Tiger1", ""));
     EXPECT_THAT(cellsOf("routeBigEyeBoyType2"), ElementsAre("Dragon2", "Tiger2"));
     EXPECT_THAT(cellsOf("routeBigEyeBoyType3"), ElementsAre("Tiger3", "Dragon3"));

@@ -46,7 +46,8 @@ protected:
 
     /// `road` is what the text holds from position 38 on.
     void sendRoad(int table, int shoe, int deal, const QString& road) {
-        const QString head = ('0' + padded(table, 3)).leftJustified(21, '0') + padded(shoe, 4) + padded(deal, 3);
+        const QString head =
+            ('0' + padded(table, 3)).leftJustified(21, '0') + padded(shoe, 4) + padded(deal, 3);
         server.main().send("setAllTableRoutesbyTable_Bac", {head.leftJustified(38, '0') + road});
     }
     static QString bigRoad(const QString& cells) {
@@ -78,7 +79,9 @@ protected:
     }
 
     bool glows(const QString& type) { return item("filter" + type + "/glow").opacity() > 0; }
-    std::size_t cellsOf(const QString& path) { return dynamic_cast<LobbyRoute&>(item(path)).road().cells().size(); }
+    std::size_t cellsOf(const QString& path) {
+        return dynamic_cast<LobbyRoute&>(item(path)).road().cells().size();
+    }
 };
 
 TEST_F(Lobby, APlayerFiltersSwipesPicksARangeAndJoins) {
@@ -316,7 +319,9 @@ TEST_P(LobbyInLanguage, ShowsItsTextsAndTitles) {
                           "100102000000000200";
     for (const int table : {1, 3, 4, 8})
         sendRoad(table, 120 + table, 48, bigRoad(cards.repeated(table % 3 + 1)));
-    sendRoad(5, 3, 112, "014" "3215001904210225173406271336");
+    sendRoad(5, 3, 112,
+             "014"
+             "3215001904210225173406271336");
     sendRoad(6, 1, 9, "1-2;2-4;3-1;4-3;5-3;6-0;7-2;8-2;9-1;");
     sendRoad(7, 1, 4, "1-123;2-456;3-226;4-531;");
     startBetting("1", 25);

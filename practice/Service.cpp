@@ -7,13 +7,13 @@ namespace orvane::practice {
 Service::Service(ServerConnection& connection, const Player& player)
     : QObject(&connection), player(player), connection(connection) {}
 
-void Service::answer(const QString& call, const QString& message, Answer text, int sessionAt) {
+void Service::answer(const QString& call, const QString& message, const Answer& text, int sessionAt) {
     handle(
         call, message, [=, this](const QVariantList& arguments) { send(message, {text(arguments)}); },
         sessionAt);
 }
 
-void Service::handle(const QString& call, const QString& message, Handler handler, int sessionAt) {
+void Service::handle(const QString& call, const QString& message, const Handler& handler, int sessionAt) {
     connect(&connection, &ServerConnection::called, this,
             [=, this](const QString& name, const QVariantList& arguments) {
                 if (name != call)

@@ -18,8 +18,8 @@ protected:
     /// Sends the answer itself.
     using Handler = std::function<void(const QVariantList& arguments)>;
 
-    void answer(const QString& call, const QString& message, Answer text, int sessionAt = 0);
-    void handle(const QString& call, const QString& message, Handler handler, int sessionAt = 0);
+    void answer(const QString& call, const QString& message, const Answer& text, int sessionAt = 0);
+    void handle(const QString& call, const QString& message, const Handler& handler, int sessionAt = 0);
     void send(const QString& message, const QVariantList& arguments = {}) {
         connection.call(message, arguments);
     }

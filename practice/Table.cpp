@@ -145,7 +145,7 @@ void Table::dealCard() {
         after(timing.reveal(), &Table::showResult);
     else
         after(timing.betweenCards, &Table::dealCard);
-    emit cardDealt(slot);
+    emit cardDealt(slot); // NOLINT(readability-misleading-indentation): misled by the empty macro
 }
 
 void Table::openInsurance() {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace orvane::practice::wire {
 

@@ -7,12 +7,13 @@ namespace orvane::drive {
 namespace {
 
 QQuickItem* findBelow(const QQuickItem& parent, const QStringList& path) {
-    const QList<QQuickItem*> children = parent.childItems();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (!(*child)->isVisible())
+    QList<QQuickItem*> topFirst = parent.childItems();
+    std::ranges::reverse(topFirst);
+    for (QQuickItem* child : std::as_const(topFirst)) {
+        if (!child->isVisible())
             continue;
-        const QStringList rest = (*child)->objectName() == path.first() ? path.sliced(1) : path;
-        if (QQuickItem* found = rest.isEmpty() ? *child : findBelow(**child, rest))
+        const QStringList rest = child->objectName() == path.first() ? path.sliced(1) : path;
+        if (QQuickItem* found = rest.isEmpty() ? child : findBelow(*child, rest))
             return found;
     }
     return nullptr;

@@ -30,7 +30,7 @@ void SoundManager::play(const QString& id) {
     play(id, Scope(), {});
 }
 
-void SoundManager::play(const QString& id, const Scope& scope, std::function<void()> onComplete) {
+void SoundManager::play(const QString& id, const Scope& scope, const std::function<void()>& onComplete) {
     const QString file = files.value(id);
     const auto voice = file.isEmpty() ? std::nullopt : mixer->play(device::appFile(file));
     if (!voice)

@@ -26,7 +26,7 @@ public:
     /// An id that stands for nothing plays nothing and never completes.
     void play(const QString& id);
     /// `onComplete` runs when the sound has played to its end, unless it was stopped or `scope` has ended.
-    void play(const QString& id, const Scope& scope, std::function<void()> onComplete);
+    void play(const QString& id, const Scope& scope, const std::function<void()>& onComplete);
 
     bool isPlaying(const QString& id) const;
     void stop(const QString& id);

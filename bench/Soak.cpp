@@ -2,7 +2,9 @@
 #include "Scenarios.h"
 #include "support/Tables.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QNetworkReply>
 
 namespace orvane::bench {
 
@@ -15,7 +17,13 @@ constexpr int joins = 200;
 constexpr int roundsPerJoin = 5;
 constexpr int warmUpJoins = 36;
 
+/// Once the lobby's photos have come, and their connections have had a moment to close.
 qsizetype openSockets() {
+    std::ignore = test::eventually([] { return !qApp->findChild<QNetworkReply*>(); });
+    QEventLoop moment;
+    QTimer::singleShot(500ms, &moment, &QEventLoop::quit);
+    moment.exec();
+
     const QFileInfoList descriptors = QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files);
     return std::ranges::count_if(
         descriptors, [](const QFileInfo& file) { return file.symLinkTarget().contains("socket:"); });

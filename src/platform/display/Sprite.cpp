@@ -9,14 +9,17 @@ namespace orvane::platform {
 
 void Sprite::repaint() {
     stale = true;
-    if (isVisible())
+    auto* stage = qobject_cast<Stage*>(window());
+    if (stage && isVisible()) {
+        stage->spritePainter().enqueue(*this);
         polish();
+    }
 }
 
 void Sprite::updatePolish() {
-    auto* stage = qobject_cast<Stage*>(window());
-    if (stage && isVisible() && std::exchange(stale, false))
-        stage->spritePainter().enqueue(*this);
+    // The first sprite of a frame to get here has them all painted.
+    if (auto* stage = qobject_cast<Stage*>(window()))
+        stage->spritePainter().paintAll(stage->pixelScale());
 }
 
 void Sprite::geometryChange(const QRectF& now, const QRectF& before) {
@@ -28,7 +31,7 @@ void Sprite::geometryChange(const QRectF& now, const QRectF& before) {
 void Sprite::itemChange(ItemChange change, const ItemChangeData& data) {
     Bitmap::itemChange(change, data);
     if (change == ItemVisibleHasChanged && data.boolValue && stale)
-        polish();
+        repaint();
     if (change != ItemSceneChange)
         return;
     disconnect(scaleWatch);

@@ -12,8 +12,8 @@ namespace orvane::platform {
 
 namespace {
 constexpr int pixelsPerBand = 160'000;
-constexpr int bandsPerHelper = 3;
-constexpr int maxHelpers = 5;
+constexpr int bandsPerWorker = 3;
+constexpr int maxWorkers = 5;
 } // namespace
 
 void SpritePainter::enqueue(Sprite& sprite) {
@@ -27,6 +27,9 @@ void SpritePainter::paintAll(qreal pixelScale) {
         if (!sprite)
             continue;
         sprite->queued = false;
+        if (!sprite->isVisible() || !sprite->window())
+            continue;
+        sprite->stale = false;
         const QSize pixels = (sprite->size() * pixelScale).toSize();
         const QString key = sprite->cacheKey();
         const auto planned = [&] { return plan(*sprite, pixels); };
@@ -66,15 +69,15 @@ void SpritePainter::paintBands() {
         takeSharedBands();
         finished.release();
     };
-    int helpers = 0;
-    const int wanted = std::min(int(sharedBands.size()) / bandsPerHelper, maxHelpers);
-    while (helpers < wanted && QThreadPool::globalInstance()->tryStart(help))
-        ++helpers;
+    int workers = 0;
+    const int wanted = std::min(int(sharedBands.size()) / bandsPerWorker, maxWorkers);
+    while (workers < wanted && QThreadPool::globalInstance()->tryStart(help))
+        ++workers;
 
     for (Band& band : ownBands)
         band.paint();
     takeSharedBands();
-    finished.acquire(helpers);
+    finished.acquire(workers);
     ownBands.clear();
     sharedBands.clear();
 }

@@ -45,7 +45,6 @@ Stage::Stage() {
     rootClip->setClip(true);
     rootClip->setParentItem(contentItem());
 
-    connect(this, &QQuickWindow::afterAnimating, this, [this] { painter.paintAll(pixelScale()); });
     connect(this, &QWindow::widthChanged, this, &Stage::fitRoot);
     connect(this, &QWindow::heightChanged, this, &Stage::fitRoot);
     connect(this, &QWindow::screenChanged, this, &Stage::fitRoot);

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QNetworkReply>
 
+#include <numeric>
+#include <span>
+
 namespace orvane::bench {
 
 namespace {
@@ -29,12 +32,19 @@ qsizetype openSockets() {
         descriptors, [](const QFileInfo& file) { return file.symLinkTarget().contains("socket:"); });
 }
 
+/// Single readings swing by a tenth with the sprites of the moment, so it compares the joins right after
+/// the warm-up with as many at the end.
+double growthPercent(std::span<const double> megabytes) {
+    const auto sum = [](std::span<const double> part) { return std::reduce(part.begin(), part.end()); };
+    return 100 * (sum(megabytes.last(warmUpJoins)) / sum(megabytes.subspan(warmUpJoins, warmUpJoins)) - 1);
+}
+
 class Soak : public test::PracticeTable {
 public:
     void TestBody() override {
         constexpr const char* spots[] = {"Banker", "Player", "Dragon", "red", "SdEv", "hl2"};
         options.pace = 100;
-        double warmMegabytes = 0;
+        std::vector<double> megabytes;
         qsizetype warmSockets = 0;
         for (int visit = 0; visit < joins; ++visit) {
             const auto game = GameType(visit % std::size(spots));
@@ -44,14 +54,13 @@ public:
             tap("btnBack");
             calls.clear();
             heard.clear();
-            if (visit + 1 == warmUpJoins) {
-                warmMegabytes = residentMegabytes();
+            megabytes.push_back(residentMegabytes());
+            if (visit + 1 == warmUpJoins)
                 warmSockets = openSockets();
-            }
         }
         report("rounds", roundsPlayed);
         report("wrongBalances", wrongBalances);
-        report("growthPercent", 100 * (residentMegabytes() / warmMegabytes - 1));
+        report("growthPercent", growthPercent(megabytes));
         report("socketsGained", double(openSockets() - warmSockets));
 
         casino.setParentItem(nullptr);

@@ -57,7 +57,6 @@ void Orvane::startFramework() {
     running->start();
     connect(&*running, &Framework::rootCreated, this, [this] { _launchImage.reset(); });
     connect(&stage, &Stage::deactivated, this, &Orvane::stage_deactivateHandler);
-    connect(&stage, &Stage::activated, this, &Orvane::stage_activateHandler);
 }
 
 void Orvane::stage_resizeHandler() {
@@ -72,9 +71,12 @@ void Orvane::stage_resizeHandler() {
 void Orvane::stage_deactivateHandler() {
     VarManager::bOpenBrowser = false;
     running->stop();
+    // Only a return from the background starts the framework, and once however often it went there.
+    connect(&stage, &Stage::activated, this, &Orvane::stage_activateHandler, Qt::UniqueConnection);
 }
 
 void Orvane::stage_activateHandler() {
+    disconnect(&stage, &Stage::activated, this, &Orvane::stage_activateHandler);
     running->start();
 }
 

@@ -55,9 +55,9 @@ const std::vector<Game> games = {
     {"BA", &ManageResource::mainBacarat, screen<game::bacarat::MainBacarat>},
     {"BI", &ManageResource::mainBacIns, screen<game::bacins::MainBacaratIns>},
     {"DT", &ManageResource::mainDragonTiger, screen<game::dragontiger::MainDragonTiger>},
-    {"RO", &ManageResource::mainRoulette, screen<game::roulette::MainRoulette>},
     {"SD", &ManageResource::mainSedie, screen<game::sedie::MainSedie>},
     {"HC", &ManageResource::mainHoloCrab, screen<game::holocrab::MainHoloCrab>},
+    {"RO", &ManageResource::mainRoulette, screen<game::roulette::MainRoulette>},
 };
 
 } // namespace
@@ -193,15 +193,12 @@ void MainCasino::dropLobby() {
     discard(std::exchange(resource().mainLobby, nullptr));
 }
 
-void MainCasino::hdlJoinGame(const QString& gameId, const QString& gameType, const QString& minBet,
-                             const QString& maxBet) {
+void MainCasino::hdlJoinGame(QString gameId, QString gameType, QString minBet, QString maxBet) {
     ManageResource& bag = resource();
-    bag.gameId = gameId;
-    bag.gameType = gameType;
-    bag.minBet = minBet;
-    bag.maxBet = maxBet;
     dropLobby();
-    loadGame();
+    bag.minBet = std::move(minBet);
+    bag.maxBet = std::move(maxBet);
+    loadGame(std::move(gameId), std::move(gameType));
 }
 
 void MainCasino::hdlLobbyExit() {
@@ -213,13 +210,15 @@ void MainCasino::hdlLobbyExit() {
     resource().startGCCycle();
 }
 
-void MainCasino::loadGame() {
+void MainCasino::loadGame(QString gameId, QString gameType) {
     ManageResource& bag = resource();
+    showSpinner(true);
+    bag.gameId = std::move(gameId);
+    bag.gameType = std::move(gameType);
     const auto chosen = std::ranges::find(games, bag.gameType, &Game::type);
     if (chosen == games.end())
         return loadLobby();
 
-    showSpinner(true);
     TableScreen& table = chosen->addTo(*this);
     bag.*chosen->field = &table;
     setChildIndex(table, screenIndex);

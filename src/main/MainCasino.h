@@ -38,10 +38,10 @@ private:
 
     void loadLobby();
     void dropLobby();
-    void hdlJoinGame(const QString& gameId, const QString& gameType, const QString& minBet,
-                     const QString& maxBet);
+    /// Takes copies: the lobby that sends them is dropped first.
+    void hdlJoinGame(QString gameId, QString gameType, QString minBet, QString maxBet);
     void hdlLobbyExit();
-    void loadGame();
+    void loadGame(QString gameId, QString gameType);
     void hdlBackLobby();
     void dropTable();
 

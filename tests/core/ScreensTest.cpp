@@ -1,4 +1,5 @@
 #include "main/lobby/MainLobby.h"
+#include "main/panel/Preloader.h"
 #include "support/Log.h"
 #include "support/ScriptedCasino.h"
 
@@ -34,6 +35,24 @@ TEST_F(Screens, AGameWithoutAScreenLeadsBackToTheLobby) {
     EXPECT_THAT(casino.childItems(), ElementsAre(_, &item("mainLobby"), _));
     EXPECT_THAT(server.main().callNames(), ElementsAre("getTableListByAccount"));
     EXPECT_EQ(server.connectionCount(), 1);
+}
+
+TEST_F(Screens, ATableLiesBetweenTheBackgroundAndTheSpinnerAndItsConnectionOutlastsIt) {
+    joinTable({7, "BA"}, "20", "2000");
+    EXPECT_THAT(casino.childItems(), ElementsAre(&item("shFill"), &item("tableScreen"), bag().preload));
+    EXPECT_THAT((QStringList{bag().gameId, bag().gameType, bag().minBet, bag().maxBet}),
+                ElementsAre("7", "BA", "20", "2000"));
+    EXPECT_EQ(bag().mainLobby, nullptr);
+    EXPECT_NE(bag().mainBacarat, nullptr);
+
+    server.main().takeCalls();
+    tap("btnBack");
+
+    EXPECT_EQ(bag().mainBacarat, nullptr);
+    EXPECT_THAT(casino.childItems(), ElementsAre(&item("shFill"), bag().mainLobby, bag().preload));
+    EXPECT_THAT(server.main().callNames(), Contains("getTableListByAccount"));
+    EXPECT_TRUE(server.table().isOpen());
+    EXPECT_EQ(server.connectionCount(), 2);
 }
 
 TEST_F(Screens, TheHostHearsOfTheExitWhileTheLobbyIsStillThere) {

@@ -47,6 +47,47 @@ TEST_F(DragonTigerPractice, ATiePaysEightToOne) {
 
 using DragonTigerTable = ScriptedCardTable;
 
+struct Language {
+    QString letter;
+    /// The one of the titles that shows, or none.
+    QString title;
+    /// From the start of betting to the Win cue after the result.
+    QStringList voices;
+};
+
+class DragonTigerInLanguage : public ScriptedCardTable, public testing::WithParamInterface<Language> {};
+
+TEST_P(DragonTigerInLanguage, TitlesAndVoicesFollowTheLetterAndTheRoundRunsWithoutThem) {
+    startUp["lang"] = GetParam().letter;
+    join("DT");
+    startBetting();
+    placeAndConfirm("Dragon");
+    send("setPlaceBet", {"0"});
+    stopBetting();
+    deal(1, 105);
+    send("showGameResult", {"01"});
+    send("memberCurrWinLose", {"010.00"});
+    advance(6s);
+
+    for (const QString title : {"titleE", "titleG", "titleV"}) {
+        EXPECT_EQ(isShown("dtBetPlace/" + title), title == GetParam().title) << title.toStdString();
+        EXPECT_EQ(isShown("dtCardPanel/" + title), title == GetParam().title) << title.toStdString();
+    }
+    heard.removeAll("add_chips.mp3");
+    heard.removeAll("click.mp3");
+    EXPECT_EQ(heard, GetParam().voices);
+    EXPECT_EQ(statusLine(), status("ThisGameWin") + " 10.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DragonTigerInLanguage,
+    testing::Values(Language{"E", "titleE", {"start.mp3", "stop.mp3", "Dragon.mp3", "youwin.mp3"}},
+                    Language{
+                        "G", "titleG", {"start_cn.mp3", "stop_cn.mp3", "Dragon_cn.mp3", "youwin_cn.mp3"}},
+                    Language{"V", "titleV", {"start.mp3", "stop.mp3", "Dragon.mp3", "youwin.mp3"}},
+                    Language{"B", "", {"Dragon.mp3"}}),
+    [](const testing::TestParamInfo<Language>& info) { return info.param.letter.toStdString(); });
+
 TEST_F(DragonTigerTable, TheTieIsCappedAtAnEighthOfTheMaximum) {
     join("DT", "10", "1001");
     startBetting();

@@ -1,5 +1,6 @@
 #include "main/game/control/bowl/BowlClip.h"
 #include "main/game/control/route/RoadGrid.h"
+#include "main/game/holocrab/route/RouteHoloCrab.h"
 #include "support/Tables.h"
 
 namespace orvane::game {
@@ -298,6 +299,10 @@ TEST_F(BowlTable, TheFaceRoadIsDrawnAndCountedAfresh) {
     sendRoad({});
     EXPECT_THAT(road.cells(), IsEmpty());
     EXPECT_THAT(textsOf("hcGameReport", fields), testing::Each("0"));
+
+    sendRoad({"123"});
+    named<holocrab::RouteHoloCrab>("hcRoute").disposeRoute();
+    EXPECT_THAT(road.cells(), IsEmpty());
 }
 
 } // namespace

@@ -15,6 +15,8 @@ public:
 
     /// Replaces the drawing.
     void viewRoute(const QString& route) { cells.setCells(lobby::holoCrabCells(route)); }
+    /// Leaves the road empty until the next drawing.
+    void disposeRoute() { cells.setCells({}); }
 
 private:
     control::RoadGrid& cells = mount<control::RoadGrid>("cells", ICON_SIZE, control::RoadGrid::Keep::Right);

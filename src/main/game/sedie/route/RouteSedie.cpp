@@ -16,7 +16,8 @@ void RouteSedie::initCorner(const QString& side) {
         cornerIcon.position(0, 0);
         cornerIcon.setRotation(0);
     } else if (name == "right") {
-        cornerIcon.position(width(), height());
+        // Just beyond the window's bottom-right corner.
+        cornerIcon.position(ROUTE_WIDTH + 10, ROUTE_HEIGHT + 10);
         cornerIcon.setRotation(180);
     }
 }

@@ -14,6 +14,9 @@ struct CornerIcon : control::Clip {
 class RouteSedie : public control::Clip {
 public:
     static constexpr qreal ICON_SIZE = 25;
+    /// The window on the cells, which stand 5 px in from the edge.
+    static constexpr qreal ROUTE_WIDTH = 350;
+    static constexpr qreal ROUTE_HEIGHT = 150;
 
     RouteSedie() : Clip("main/game/sedie/route/RouteSedie") {}
 

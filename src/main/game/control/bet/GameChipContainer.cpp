@@ -21,11 +21,6 @@ GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, cons
     sounds.load("AddChip", soundFile("add_chips.mp3"));
 }
 
-void GameChipContainer::setChipPitch(qreal pitch) {
-    for (const Row& row : betConfirmArray)
-        row.stack->chipPitch = pitch;
-}
-
 void GameChipContainer::viewBetChip(const QString& type, double maxBet, double chipValue) {
     sounds.play("AddChip");
     Row* row = rowOf(type);

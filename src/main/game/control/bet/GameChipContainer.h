@@ -56,9 +56,6 @@ protected:
         QString betAmount;
     };
 
-    /// For a board whose spots lie close together.
-    void setChipPitch(qreal pitch);
-
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
     /// A tap would pass the limit. Unless overridden, the pending amount becomes the limit.
     virtual void onOverLimit(Row& row, double limit);

@@ -17,7 +17,9 @@ Cell {
 
     Item {
         parent: lettering
-        x: box.x + box.width / 2; y: box.y + box.height / 2 + box.printDrop
+        // A narrow box centres its print in the room that its stack leaves.
+        x: box.x + (box.width > 200 ? box.width / 2 : box.stackAt.x / 2 - 10)
+        y: box.y + box.height / 2 + box.printDrop
 
         Label { id: title; x: -45; y: -23; width: 90; height: 28; size: Theme.body; bold: true; color: Theme.ivory }
         Picture { visible: box.emblem !== ""; x: -30; y: -24; width: 60; height: 30; source: "main/game/roulette/control/bet/" + box.emblem }

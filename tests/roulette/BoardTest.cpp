@@ -118,6 +118,26 @@ TEST_F(RouletteBoard, EveryPlaceOfTheLayoutBetsOnTheNumbersThatItTouches) {
     EXPECT_EQ(codes.size(), 157);
 }
 
+TEST_F(RouletteBoard, AStackLeavesThePrintOfItsBoxReadable) {
+    const QStringList outside{"row1",      "row2",      "row3", "group1_12", "group2_12",
+                              "group3_12", "group1_18", "even", "odd",       "group19_36"};
+    sitDown();
+    startBetting();
+    for (const QString& spot : outside)
+        tapSpot(spot);
+
+    for (const platform::TextField* print : visibleBelow<platform::TextField>(item("roBetPlace"))) {
+        const qreal width = print->property("textWidth").toReal();
+        const QRectF box = print->mapRectToScene(print->boundingRect());
+        const QRectF text(box.center().x() - width / 2, box.top(), width, box.height());
+        for (const QString& spot : outside) {
+            const QQuickItem& stack = item("stacks/" + spot);
+            EXPECT_FALSE(text.intersects(stack.mapRectToScene(stack.boundingRect())))
+                << print->text().toStdString() << " under " << spot.toStdString();
+        }
+    }
+}
+
 TEST(RoMapBetCode, KeepsTheOrderOfABetOrder) {
     QStringList expected;
     for (int number = 0; number <= 36; ++number)

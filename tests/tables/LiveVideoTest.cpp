@@ -77,6 +77,30 @@ TEST_F(VideoLines, ThePickerChangesTheLineAndClosesByItself) {
     EXPECT_THAT(takeLog(), ElementsAre("connect two", "play cam7"));
 }
 
+TEST_F(VideoLines, EveryLineOfALongListStandsOnTheScreen) {
+    const QStringList ids{"K1", "C11", "C12", "C20", "C15", "C16", "C18"};
+    QStringList entries;
+    for (const QString& id : ids)
+        entries << QString("x%1#%2/%1").arg(id, lines.host());
+    mobileConfig.insert("fmsVideo", entries.join('@'));
+    join("BA");
+    takeLog();
+    tap("btnSetup");
+    tap("btnHit");
+    shot("long-line-list");
+
+    const QRectF screen({}, platform::Stage::designSize);
+    for (const QString& id : ids) {
+        const QQuickItem& row = item(id);
+        EXPECT_TRUE(screen.contains(stage.root().mapRectFromItem(&row, row.boundingRect())))
+            << id.toStdString();
+    }
+    EXPECT_EQ(stage.root().mapFromItem(&item("K1"), {}) - stage.root().mapFromItem(&item("btnHit"), {}),
+              QPointF(0, -48));
+    tap("C18");
+    EXPECT_THAT(takeLog(), ElementsAre("connect C18", "play cam7"));
+}
+
 TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {
     mobileConfig.remove("7ba");
     join("BA");

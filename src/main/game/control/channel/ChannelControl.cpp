@@ -1,5 +1,7 @@
 #include "main/game/control/channel/ChannelControl.h"
 
+#include "platform/display/Stage.h"
+
 namespace orvane::game::control {
 
 namespace {
@@ -18,17 +20,28 @@ void ChannelControl::setVideoChannel(const HashData& hash, const QString& lineLi
     lines = VideoLine::parseList(hash, lineList);
     discard(list);
     list = &place<Clip>("list", {0, -rowPitch});
-    qreal y = 0;
-    for (const VideoLine& line : lines) {
-        const auto& row = list->place<ChannelItem>(line.videoId, {0, y}, line.videoName);
+    const int perColumn = rowsAbove();
+    for (int i = 0; i < std::ssize(lines); ++i) {
+        const VideoLine& line = lines[i];
+        const QPointF at{(i / perColumn) * width(), -(i % perColumn) * rowPitch};
+        const auto& row = list->place<ChannelItem>(line.videoId, at, line.videoName);
         connect(&row.button, &Button::tapped, this, [this, line] {
             showList(false);
             lbName.setText(line.videoName);
             emit eChannelSelected(line.videoUrl);
         });
-        y -= rowPitch;
     }
     showList(false);
+}
+
+/// The list rises from the button; the lines that would pass the top of the screen stand in further
+/// columns beside the first, so that every line can be picked.
+int ChannelControl::rowsAbove() const {
+    platform::Stage* window = stage();
+    if (!window)
+        return std::max<int>(1, std::ssize(lines));
+    const qreal firstTop = window->root().mapFromItem(this, {0, -rowPitch}).y();
+    return std::max(1, int(firstTop / rowPitch) + 1);
 }
 
 void ChannelControl::setActiveChannel(const QString& id) {

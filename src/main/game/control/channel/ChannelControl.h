@@ -30,6 +30,7 @@ signals:
 
 private:
     void showList(bool open);
+    int rowsAbove() const;
 
     TextField& lbName = part<TextField>("lbName");
     QQuickItem& iconArrow = part("iconArrow");

@@ -23,7 +23,8 @@ void ChannelControl::setVideoChannel(const HashData& hash, const QString& lineLi
     const int perColumn = rowsAbove();
     for (int i = 0; i < std::ssize(lines); ++i) {
         const VideoLine& line = lines[i];
-        const QPointF at{(i / perColumn) * width(), -(i % perColumn) * rowPitch};
+        const int column = i / perColumn;
+        const QPointF at{column * width(), -(i % perColumn) * rowPitch};
         const auto& row = list->place<ChannelItem>(line.videoId, at, line.videoName);
         connect(&row.button, &Button::tapped, this, [this, line] {
             showList(false);

@@ -169,6 +169,51 @@ TEST_F(BacaratTable, TheWindowClosesItselfASecondAfterZero) {
     EXPECT_EQ(statusLine(), status("INFOStopBetting"));
 }
 
+TEST_F(BacaratTable, TheNetResultIsShownAndChoosesTheVoiceAfterTheResult) {
+    join("BA");
+    const struct {
+        const char* text;
+        QString shown;
+        QStringList voices;
+    } cases[] = {
+        {"-1.00", status("NoBetPlace"), {"player.mp3"}},
+        {"0.00", status("ThisGameLose"), {"player.mp3", "youlose.mp3"}},
+        {"125.50", status("ThisGameWin") + " 125.50", {"player.mp3", "youwin.mp3"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        startBetting();
+        heard.clear();
+        send("showGameResult", {"0200"});
+        send("memberCurrWinLose", {'0' + QString(each.text)});
+        advance(4s);
+        EXPECT_EQ(statusLine(), each.shown);
+        EXPECT_EQ(heard, each.voices);
+    }
+}
+
+TEST_F(BacaratTable, ALanguageWithoutTitlesPlaysOnWithoutItsCues) {
+    startUp["lang"] = "K";
+    join("BA");
+    EXPECT_FALSE(isShown("baBetPlace/titleE"));
+    startBetting(3);
+    EXPECT_THAT(heard, IsEmpty());
+    placeAndConfirm("Player");
+    EXPECT_THAT(orders(), ElementsAre("BaDeal 10"));
+    heard.clear();
+    stopBetting();
+    deal(1, 101);
+    advance(1s);
+    EXPECT_TRUE(isShown("baCardPanel/card101"));
+    EXPECT_FALSE(isShown("baCardPanel/titleE"));
+
+    send("showGameResult", {"0200"});
+    send("memberCurrWinLose", {"020.00"});
+    advance(4s);
+    EXPECT_THAT(markers(), ElementsAre("Player"));
+    EXPECT_THAT(heard, ElementsAre("player.mp3")) << "only the result has a voice in every language";
+}
+
 TEST_F(BacaratTable, EveryResultHasItsVoiceInMandarinToo) {
     startUp["lang"] = "G";
     join("BA");

@@ -16,6 +16,7 @@ BacInsBetPlace::BacInsBetPlace(SoundManager& sounds)
     assemble(wrap<BacInsBetButtonControl>("bacInsBetButtonControl"),
              wrap<BacInsBetChipContainer>("bacInsBetChipContainer", sounds), bacInsResultControl);
     routeTaps(insBetButtonControl, insBetChipContainer);
+    insBetChipContainer.setTallestRise(tallestRise);
     resetInsurance();
 }
 

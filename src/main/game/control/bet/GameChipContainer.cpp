@@ -21,6 +21,11 @@ GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, cons
     sounds.load("AddChip", soundFile("add_chips.mp3"));
 }
 
+void GameChipContainer::setTallestRise(qreal rise) {
+    for (const Row& row : betConfirmArray)
+        row.stack->tallestRise = rise;
+}
+
 void GameChipContainer::viewBetChip(const QString& type, double maxBet, double chipValue) {
     sounds.play("AddChip");
     Row* row = rowOf(type);
@@ -121,6 +126,7 @@ void GameChipContainer::payOut(const ChipContainer& spot, double amount) {
     won.setObjectName("won" + spot.objectName());
     won.setParentItem(this);
     won.setSize(spot.size());
+    won.tallestRise = spot.tallestRise;
     won.changeChips(amount, 0);
     platform::Pose{mapFromItem(&part("dealer"), {}), scaleAtDealer}.applyTo(won);
     flights.emplace_back(scope()).move(won, {mapFromItem(spot.parentItem(), {})}, flight);

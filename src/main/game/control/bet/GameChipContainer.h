@@ -28,6 +28,8 @@ public:
     void rebet(const BetAmtList& saved);
     /// Drops what is pending; confirmed stacks stay.
     void clearBet();
+    /// Keeps every stack, winnings included, within this height above its lowest chip.
+    void setTallestRise(qreal rise);
     /// Empties every spot, forgets the confirmed amounts and takes back what has flown.
     void newBet();
     void setBetAmt(const BetAmtList& list);

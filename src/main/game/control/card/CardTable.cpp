@@ -32,6 +32,7 @@ void CardTable::use(CardPanel& panel) {
 void CardTable::use(CardBetPlace& surface) {
     TableScreen::use(surface);
     surface.setLanguage(resource().lang);
+    surface.stacks().setTallestRise(CardBetPlace::tallestRise);
     resultControl = &surface.resultControl();
     listen(*resultControl, &SpokenResult::ePlaySoundComplete, [this] { playResultCue(); });
 }

@@ -3,6 +3,8 @@
 #include "libs/core/Numbers.h"
 #include "libs/core/Utilities.h"
 
+#include <algorithm>
+
 namespace orvane::game::control {
 
 double ChipContainer::betTotal() const {
@@ -19,9 +21,11 @@ void ChipContainer::changeChips(double betConfirm, double betCurrent) {
 
 void ChipContainer::drawChips(const std::vector<int>& chipIds) {
     stack.clear();
+    const qreal steps = std::max(qreal(chipIds.size()) - 1, qreal(1));
+    const qreal pitch = std::min(chipPitch, tallestRise / steps);
     for (const int id : chipIds) {
         auto chip = std::make_unique<ItemChip>(id, libs::numberText(ChipData::chipValueArr.at(id)), width());
-        chip->setY(-chipPitch * qreal(stack.size()));
+        chip->setY(-pitch * qreal(stack.size()));
         chip->setParentItem(this);
         stack.push_back(std::move(chip));
     }

@@ -3,6 +3,8 @@
 #include "main/game/control/chip/ItemChip.h"
 #include "platform/display/Clip.h"
 
+#include <limits>
+
 namespace orvane::game::control {
 
 /// A bet spot's amounts and the stack of chips that stands for their sum. Its size is that of the lowest
@@ -23,6 +25,8 @@ public:
 
     /// How far each chip stands above the one beneath.
     qreal chipPitch = 12;
+    /// How far the top chip may stand above the lowest. A taller stack closes up to stay within it.
+    qreal tallestRise = std::numeric_limits<qreal>::infinity();
 
 private:
     void drawChips(const std::vector<int>& chipIds);

@@ -24,7 +24,7 @@ public:
     const std::vector<std::unique_ptr<ItemChip>>& chips() const { return stack; }
 
     /// How far each chip stands above the one beneath.
-    qreal chipPitch = 12;
+    static constexpr qreal chipPitch = 12;
     /// How far the top chip may stand above the lowest. A taller stack closes up to stay within it.
     qreal tallestRise = std::numeric_limits<qreal>::infinity();
 

@@ -6,6 +6,11 @@
 
 namespace orvane::game::roulette {
 
+namespace {
+/// Positions lie half a cell apart, so a tall stack closes up rather than cover its neighbours' print.
+constexpr qreal tallestRise = 18;
+} // namespace
+
 RoBetButtonControl::RoBetButtonControl(QQuickItem& art) : BetButtonControl(art) {
     QQuickItem& touched = part("touched");
     for (const control::Button* button : partsOf<control::Button>()) {
@@ -17,7 +22,9 @@ RoBetButtonControl::RoBetButtonControl(QQuickItem& art) : BetButtonControl(art) 
 }
 
 RoChipContainerControl::RoChipContainerControl(QQuickItem& art, control::SoundManager& sounds)
-    : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {}
+    : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {
+    setTallestRise(tallestRise);
+}
 
 void RoHighLightControl::viewResult(const QString& result) {
     initialize(false);

@@ -14,9 +14,11 @@ constexpr Millis lastRoadShown = 1500ms;
 constexpr Millis longestVideoBuffer = 1s;
 constexpr Millis cardResultShown = 2s;
 constexpr Millis wheelResultShown = 5s;
-constexpr Millis bowlOpening = 1200ms;
+// A bowl grows for 0.7 s before its lid lifts, and shrinks for as long once it has closed. The Sedie lid is
+// the slower of the two: 0.55 s up and 0.7 s down.
+constexpr Millis bowlOpening = 1250ms;
 constexpr Millis bowlResultShown = 3s;
-constexpr Millis bowlClosing = 1300ms;
+constexpr Millis bowlClosing = 1400ms;
 
 template <typename Duration>
 Duration paced(Duration usual, double pace) {

@@ -172,7 +172,8 @@ Stakes readStakes(const QStringList& codes, const QStringList& amounts) {
 
 bool carriesStatus(const QString& message) {
     static const QStringList tested = {"setMemberInfo", "setAccInfoByUserN", "setTableListByAccount",
-                                       "setBetStatus",  "setPlaceBet",       "setAskRoute"};
+                                       "setBetStatus",  "showResult",        "setPlaceBet",
+                                       "setAskRoute",   "showGameResult",    "memberCurrWinLose"};
     return tested.contains(message) || message.startsWith("setAllTableRoutesbyTable_");
 }
 

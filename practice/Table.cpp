@@ -30,7 +30,9 @@ QString Table::name() const {
 }
 
 int Table::secondsLeft() const {
-    const Millis left = std::max(stepDue - platform::Clock::current().now(), 1ms);
+    const bool isWindow = current == Phase::Betting || current == Phase::Insurance;
+    const Millis left =
+        std::max(stepDue - platform::Clock::current().now() - (isWindow ? timing.overrun : 0ms), 1ms);
     return int(std::chrono::ceil<std::chrono::seconds>(left).count());
 }
 
@@ -117,7 +119,7 @@ void Table::endShake() {
 void Table::openBetting(Millis length) {
     round = {};
     current = Phase::Betting;
-    after(length, &Table::closeBetting);
+    after(length + timing.overrun, &Table::closeBetting);
     emit bettingOpened();
 }
 
@@ -150,7 +152,7 @@ void Table::dealCard() {
 
 void Table::openInsurance() {
     current = Phase::Insurance;
-    after(timing.insurance, &Table::closeInsurance);
+    after(timing.insurance + timing.overrun, &Table::closeInsurance);
     emit insuranceOpened();
 }
 

@@ -47,7 +47,7 @@ public:
     QString name() const;
 
     Phase phase() const { return current; }
-    /// Of the betting or insurance window that is open.
+    /// Of the shake, or of the count-down of the betting or insurance window that is open.
     int secondsLeft() const;
     /// From a round's payout on, these are the numbers of the next.
     int shoe() const { return shoeNumber; }

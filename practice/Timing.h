@@ -19,6 +19,10 @@ struct Timing {
     /// How long the app is told to hold back a card and a result.
     Millis cardDelay;
     Millis resultDelay;
+    /// How long a window stays open once its count-down has reached 0. The app's count-down runs out a second
+    /// later, and up to a second later still where it began late and rounded the seconds up. So the app has
+    /// closed its window, with its own cue, before the casino does.
+    Millis overrun{2s};
 
     /// Until the app has turned over a card that is dealt now.
     Millis reveal() const;

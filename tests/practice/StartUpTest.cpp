@@ -16,7 +16,7 @@ TEST_F(PracticeCasino, TheModuleLogsInAndTakesTheCasinosConfiguration) {
     EXPECT_TRUE(bag().dealerUrl.contains("{$dealderID}"));
 
     advanceUntil(GameType::Baccarat, Phase::Dealing);
-    EXPECT_EQ(clock.now(), 10s);
+    EXPECT_EQ(clock.now(), 10s + house().timing.overrun);
 }
 
 } // namespace

@@ -215,6 +215,26 @@ TEST_F(Visit, ALateJoinerGetsTheSecondsLeftTheCardsAndTheInsuranceOffer) {
     EXPECT_EQ(winLose, R"([{"betCode":"BiB12","winAmt":"100"},{"betCode":"BiBank","winAmt":"-100"}])");
 }
 
+TEST_F(Visit, AWindowClosesOnlyOnceTheAppsCountDownHasRunOut) {
+    // Roulette gives its stop cue only when its count-down runs out, a second after it shows 0.
+    Millis runsOut{0}, closes{0};
+    QObject::connect(link.get(), &FMSConnection::eStartStopGameID, [&](const fms::StartStop& window) {
+        const Millis now = clock.now();
+        (window.isStart() ? runsOut : closes) = window.isStart() ? now + 1s * (window.second + 1) : now;
+    });
+    const Table& table = casino.table(Roulette);
+    // At the start of a window, and part-way through a second of it, which the count-down rounds up.
+    for (const Millis late : {0ms, 1350ms}) {
+        advance(late);
+        join(Roulette);
+        advanceTo(table, Phase::Dealing);
+
+        EXPECT_LT(runsOut, closes) << late.count();
+        EXPECT_GT(runsOut, 0ms);
+        finishRound(table);
+    }
+}
+
 TEST_F(Visit, BetsAreSettledWithoutAConnectionAndReportedInPages) {
     Table& table = join(Roulette);
     table.rig({1});

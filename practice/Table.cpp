@@ -31,9 +31,9 @@ QString Table::name() const {
 
 int Table::secondsLeft() const {
     const bool isWindow = current == Phase::Betting || current == Phase::Insurance;
-    const Millis left =
-        std::max(stepDue - platform::Clock::current().now() - (isWindow ? timing.overrun : 0ms), 1ms);
-    return int(std::chrono::ceil<std::chrono::seconds>(left).count());
+    const Millis left = stepDue - platform::Clock::current().now() - (isWindow ? timing.overrun : 0ms);
+    // Rounded down, so that a count-down that starts late runs out in time as well.
+    return std::max(int(std::chrono::floor<std::chrono::seconds>(left).count()), 1);
 }
 
 Stakes Table::gains() const {

@@ -20,9 +20,8 @@ struct Timing {
     Millis cardDelay;
     Millis resultDelay;
     /// How long a window stays open once its count-down has reached 0. The app's count-down runs out a second
-    /// later, and up to a second later still where it began late and rounded the seconds up. So the app has
-    /// closed its window, with its own cue, before the casino does.
-    Millis overrun{2s};
+    /// later, and so the app closes its window just before the casino does.
+    Millis overrun{1250ms};
 
     /// Until the app has turned over a card that is dealt now.
     Millis reveal() const;

@@ -15,8 +15,10 @@ TEST_F(PracticeCasino, TheModuleLogsInAndTakesTheCasinosConfiguration) {
     EXPECT_EQ(bag().fmsVideo, QString("0K1#%1/K1@0T2#%1/T2").arg(house().host()));
     EXPECT_TRUE(bag().dealerUrl.contains("{$dealderID}"));
 
+    // Half the usual window, and the moment that it stays open after its count-down.
     advanceUntil(GameType::Baccarat, Phase::Dealing);
-    EXPECT_EQ(clock.now(), 10s + house().timing.overrun);
+    EXPECT_GE(clock.now(), 10s + house().timing.overrun);
+    EXPECT_LT(clock.now(), 11s + house().timing.overrun);
 }
 
 } // namespace

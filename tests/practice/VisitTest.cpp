@@ -203,8 +203,9 @@ TEST_F(Visit, ALateJoinerGetsTheSecondsLeftTheCardsAndTheInsuranceOffer) {
     advanceTo(table, Phase::Insurance);
     advance(4s);
 
+    // A moment over 4 s into the 10 s, whole seconds of which are told.
     join(BaccaratInsurance);
-    EXPECT_EQ(heard.join('|'), "status|1:103|2:210|3:104|4:211|InsBanker 1.5 for 6");
+    EXPECT_EQ(heard.join('|'), "status|1:103|2:210|3:104|4:211|InsBanker 1.5 for 5");
     heard.clear();
     EXPECT_EQ(bet("PI", "10", &FMSConnection::getMemberBetInsurance), "BetAmtEqualZero");
     EXPECT_EQ(bet("BI", "66.67", &FMSConnection::getMemberBetInsurance), "BetSuccess");
@@ -223,7 +224,7 @@ TEST_F(Visit, AWindowClosesOnlyOnceTheAppsCountDownHasRunOut) {
         (window.isStart() ? runsOut : closes) = window.isStart() ? now + 1s * (window.second + 1) : now;
     });
     const Table& table = casino.table(Roulette);
-    // At the start of a window, and part-way through a second of it, which the count-down rounds up.
+    // At the start of a window, and part-way through a second of it.
     for (const Millis late : {0ms, 1350ms}) {
         advance(late);
         join(Roulette);

@@ -220,8 +220,10 @@ TEST_F(Visit, AWindowClosesOnlyOnceTheAppsCountDownHasRunOut) {
     // Roulette gives its stop cue only when its count-down runs out, a second after it shows 0.
     Millis runsOut{0}, closes{0};
     QObject::connect(link.get(), &FMSConnection::eStartStopGameID, [&](const fms::StartStop& window) {
-        const Millis now = clock.now();
-        (window.isStart() ? runsOut : closes) = window.isStart() ? now + 1s * (window.second + 1) : now;
+        if (window.isStart())
+            runsOut = clock.now() + 1s * (window.second + 1);
+        else
+            closes = clock.now();
     });
     const Table& table = casino.table(Roulette);
     // At the start of a window, and part-way through a second of it.

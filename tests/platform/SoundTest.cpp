@@ -13,11 +13,11 @@ using Sound = test::ClockTest;
 TEST_F(Sound, WithoutADeviceASoundStillCompletesAfterItsLength) {
     qputenv("SDL_AUDIODRIVER", "none-such");
     SoundManager sounds;
-    qputenv("SDL_AUDIODRIVER", "dummy");
     Scope scope;
     int completions = 0;
     sounds.load("Music", "assets/sound/song1.mp3");
     sounds.play("Music", scope, [&] { ++completions; });
+    qputenv("SDL_AUDIODRIVER", "dummy");
     advance(19s);
     EXPECT_EQ(completions, 0);
     advance(2s);

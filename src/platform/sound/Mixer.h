@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -37,8 +38,15 @@ private:
         void operator()(Mix_Chunk* sound) const;
     };
 
+    /// 0 without a device. The first use waits for the opening, which goes on beside the start-up.
+    int bytesPerSecond();
+
+    void applyVolume() const;
+
+    std::future<int> opening;
+    int openedRate = 0;
+    double volume = 1;
     std::map<QString, std::unique_ptr<Mix_Chunk, Free>> decoded;
-    int bytesPerSecond = 0;
 };
 
 } // namespace orvane::platform

@@ -45,6 +45,8 @@ void Mixer::Free::operator()(Mix_Chunk* sound) const {
 Mixer::Mixer()
     : opening(std::async(std::launch::async, [] {
           const std::scoped_lock locked(deviceLock);
+          // What SDL keeps for this thread, such as its last error, would outlive it.
+          const auto forget = qScopeGuard(SDL_TLSCleanup);
           // SDL would turn Ctrl-C into an event that nobody reads.
           SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
           if (!openDevice() && !openSilentDevice()) {

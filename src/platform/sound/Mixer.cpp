@@ -1,5 +1,7 @@
 #include "platform/sound/Mixer.h"
 
+#include "platform/device/SharedLibrary.h"
+
 #include <QFile>
 #include <QScopeGuard>
 
@@ -16,28 +18,56 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 2048;
 constexpr int channelCount = 32;
 
+/// Opened by the first mixer, on the thread that opens its device.
+struct Libraries {
+    SharedLibrary sdl{"SDL2-2.0", 0};
+    SharedLibrary mixer{"SDL2_mixer-2.0", 0};
+
+    ORVANE_LATE(sdl, SDL_GetError);
+    ORVANE_LATE(sdl, SDL_InitSubSystem);
+    ORVANE_LATE(sdl, SDL_QuitSubSystem);
+    ORVANE_LATE(sdl, SDL_ResetHint);
+    ORVANE_LATE(sdl, SDL_SetHint);
+    ORVANE_LATE(sdl, SDL_SetHintWithPriority);
+    ORVANE_LATE(sdl, SDL_TLSCleanup);
+    ORVANE_LATE(mixer, Mix_AllocateChannels);
+    ORVANE_LATE(mixer, Mix_CloseAudio);
+    ORVANE_LATE(mixer, Mix_FreeChunk);
+    ORVANE_LATE(mixer, Mix_GetChunk);
+    ORVANE_LATE(mixer, Mix_HaltChannel);
+    ORVANE_LATE(mixer, Mix_LoadWAV);
+    ORVANE_LATE(mixer, Mix_OpenAudioDevice);
+    ORVANE_LATE(mixer, Mix_PlayChannel);
+    ORVANE_LATE(mixer, Mix_Volume);
+};
+
+const Libraries& sdl() {
+    static const Libraries libraries;
+    return libraries;
+}
+
 /// A device is opened on a worker and closed on the main thread; two mixers must not do both at once.
 std::mutex deviceLock;
 
 bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0)
+    if (sdl().Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 bool openSilentDevice() {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const auto restore = qScopeGuard([] { SDL_ResetHint(SDL_HINT_AUDIODRIVER); });
+    sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto restore = qScopeGuard([] { sdl().SDL_ResetHint(SDL_HINT_AUDIODRIVER); });
     return openDevice();
 }
 
 } // namespace
 
 void Mixer::Free::operator()(Mix_Chunk* sound) const {
-    Mix_FreeChunk(sound);
+    sdl().Mix_FreeChunk(sound);
 }
 
 /// Where no device answers, the sound system may take a tenth of a second to give up on each kind it tries,
@@ -46,14 +76,14 @@ Mixer::Mixer()
     : opening(std::async(std::launch::async, [] {
           const std::scoped_lock locked(deviceLock);
           // What SDL keeps for this thread, such as its last error, would outlive it.
-          const auto forget = qScopeGuard(SDL_TLSCleanup);
+          const auto forget = qScopeGuard(sdl().SDL_TLSCleanup);
           // SDL would turn Ctrl-C into an event that nobody reads.
-          SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+          sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
           if (!openDevice() && !openSilentDevice()) {
-              qWarning("No sound: %s", SDL_GetError());
+              qWarning("No sound: %s", sdl().SDL_GetError());
               return 0;
           }
-          Mix_AllocateChannels(channelCount);
+          sdl().Mix_AllocateChannels(channelCount);
           return int(sampleRate * sizeof(Sint16));
       })) {}
 
@@ -62,8 +92,8 @@ Mixer::~Mixer() {
         return;
     decoded.clear();
     const std::scoped_lock locked(deviceLock);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().Mix_CloseAudio();
+    sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int Mixer::bytesPerSecond() {
@@ -77,16 +107,17 @@ int Mixer::bytesPerSecond() {
 std::optional<Mixer::Voice> Mixer::play(const QString& path) {
     auto& sound = decoded[path];
     if (!sound && bytesPerSecond() > 0)
-        sound.reset(Mix_LoadWAV(QFile::encodeName(path).constData()));
+        sound.reset(sdl().Mix_LoadWAV(QFile::encodeName(path).constData()));
     if (!sound)
         return {};
-    return Voice{Mix_PlayChannel(-1, sound.get(), 0), sound.get(), 1000ms * sound->alen / bytesPerSecond()};
+    return Voice{sdl().Mix_PlayChannel(-1, sound.get(), 0), sound.get(),
+                 1000ms * sound->alen / bytesPerSecond()};
 }
 
 void Mixer::stop(const Voice& voice) {
     // The channel may have run out a moment ago and been given to another sound.
-    if (voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.sound)
-        Mix_HaltChannel(voice.channel);
+    if (voice.channel >= 0 && sdl().Mix_GetChunk(voice.channel) == voice.sound)
+        sdl().Mix_HaltChannel(voice.channel);
 }
 
 void Mixer::releaseAll() {
@@ -100,7 +131,7 @@ void Mixer::setVolume(double level) {
 }
 
 void Mixer::applyVolume() const {
-    Mix_Volume(-1, qRound(volume * MIX_MAX_VOLUME));
+    sdl().Mix_Volume(-1, qRound(volume * MIX_MAX_VOLUME));
 }
 
 } // namespace orvane::platform

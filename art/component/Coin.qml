@@ -3,10 +3,9 @@ import Orvane
 
 // A coin with both its faces, centred on its place.
 Item {
+    id: coin
     property real diameter
 
-    component Face: Picture { anchors.centerIn: parent; width: parent.diameter; height: width; visible: false }
-
-    Face { objectName: "white"; source: "component/coinWhite" }
-    Face { objectName: "red"; source: "component/coinRed" }
+    CoinFace { objectName: "white"; diameter: coin.diameter; source: "component/coinWhite" }
+    CoinFace { objectName: "red"; diameter: coin.diameter; source: "component/coinRed" }
 }

@@ -3,26 +3,20 @@ import Orvane
 
 // Centred on its place.
 Item {
-    component Icon: Picture {
-        x: -22; y: -22; width: 44; height: 44
-        source: "main/game/control/currency/" + objectName
-        visible: false
-    }
-
-    Icon { objectName: "CAD" }
-    Icon { objectName: "CNY" }
-    Icon { objectName: "EUR" }
-    Icon { objectName: "GBP" }
-    Icon { objectName: "HKD" }
-    Icon { objectName: "IDR" }
-    Icon { objectName: "INR" }
-    Icon { objectName: "JPY" }
-    Icon { objectName: "KRW" }
-    Icon { objectName: "MYR" }
-    Icon { objectName: "PHP" }
-    Icon { objectName: "SGD" }
-    Icon { objectName: "THB" }
-    Icon { objectName: "TWD" }
-    Icon { objectName: "USD" }
-    Icon { objectName: "VND" }
+    CurrencyIcon { objectName: "CAD" }
+    CurrencyIcon { objectName: "CNY" }
+    CurrencyIcon { objectName: "EUR" }
+    CurrencyIcon { objectName: "GBP" }
+    CurrencyIcon { objectName: "HKD" }
+    CurrencyIcon { objectName: "IDR" }
+    CurrencyIcon { objectName: "INR" }
+    CurrencyIcon { objectName: "JPY" }
+    CurrencyIcon { objectName: "KRW" }
+    CurrencyIcon { objectName: "MYR" }
+    CurrencyIcon { objectName: "PHP" }
+    CurrencyIcon { objectName: "SGD" }
+    CurrencyIcon { objectName: "THB" }
+    CurrencyIcon { objectName: "TWD" }
+    CurrencyIcon { objectName: "USD" }
+    CurrencyIcon { objectName: "VND" }
 }

@@ -16,26 +16,15 @@ Panel {
     }
     Picture { x: 8; y: 40; width: 120; height: 150; source: "main/lobby/panel/noDealer" }
 
-    component Key: Label {
-        x: 12; width: 54; height: parent.height
-        align: Text.AlignLeft
-        color: Theme.textMuted
-    }
-    component Value: Label {
-        x: 70; width: 58; height: parent.height
-        align: Text.AlignLeft
-        size: Theme.heading
-        bold: true
-    }
     Well {
         x: 139; y: 62; width: 132; height: 48
-        Key { objectName: "lbShoe" }
-        Value { objectName: "tfShoe" }
+        LobbyTableKey { objectName: "lbShoe"; height: parent.height }
+        LobbyTableValue { objectName: "tfShoe"; height: parent.height }
     }
     Well {
         x: 139; y: 120; width: 132; height: 48
-        Key { objectName: "lbDeal" }
-        Value { objectName: "tfDeal" }
+        LobbyTableKey { objectName: "lbDeal"; height: parent.height }
+        LobbyTableValue { objectName: "tfDeal"; height: parent.height }
     }
 
     Picture { x: 8; y: 197; width: 405; height: 104; source: "main/lobby/panel/apron" }

@@ -21,13 +21,11 @@ Item {
     readonly property real chipSize: 60
     readonly property real footer: 32
 
-    component Box: Item {
-        x: modelData.box.x; y: modelData.box.y; width: modelData.box.width; height: modelData.box.height
-    }
-
     Repeater {
         model: surface.spots
-        Box {
+        SpotBox {
+            box: modelData.box
+
             Plate {
                 anchors.fill: parent; radius: Theme.radius; edgeColor: Theme.gold; edgeWidth: 1.5
                 topColor: modelData.tint; bottomColor: Qt.darker(modelData.tint, 2)
@@ -40,8 +38,8 @@ Item {
 
         Repeater {
             model: surface.spots
-            Box {
-                objectName: modelData.name
+            SpotBox {
+                objectName: modelData.name; box: modelData.box
 
                 Plate { anchors { fill: parent; margins: -4 } radius: 12; topColor: Theme.amber; opacity: 0.7 }
                 Plate {
@@ -54,7 +52,9 @@ Item {
 
     Repeater {
         model: surface.spots
-        Box {
+        SpotBox {
+            box: modelData.box
+
             Plate {
                 x: modelData.stack.x - radius; y: modelData.stack.y - radius - 1; width: 2 * radius; height: width; radius: 25
                 topColor: Theme.mat; edgeColor: Theme.hairline

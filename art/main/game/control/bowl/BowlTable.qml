@@ -7,16 +7,8 @@ Item {
 
     Picture { anchors.fill: parent; source: "common/felt"; opaque: true }
 
-    component Mat: Plate {
-        property point centre
-        x: centre.x - radius; y: centre.y - radius; width: 2 * radius; height: width
-        topColor: Theme.mat; edgeColor: Theme.edge
-
-        Plate { anchors { fill: parent; margins: 4 } radius: width / 2; edgeColor: Theme.hairline }
-    }
-
-    Mat { centre: Qt.point(640, 81); radius: 76 }
-    Mat { centre: Qt.point(640, 372.5); radius: 72 }
+    BowlMat { centre: Qt.point(640, 81); radius: 76 }
+    BowlMat { centre: Qt.point(640, 372.5); radius: 72 }
     Picture { x: 370; y: 61; width: 180; height: 40; source: "main/game/control/bowl/scroll" }
     Picture { x: 730; y: 61; width: 180; height: 40; source: "main/game/control/bowl/scroll"; rotation: 180 }
     Picture { x: 550; y: 474; width: 180; height: 34; source: "common/wordmark"; opacity: 0.55 }

@@ -7,20 +7,13 @@ Panel {
     property int beadColumns: 11
     width: 1270; height: 160
 
-    component Road: RoadPaper {
-        property alias name: cells.objectName
-        width: 470; height: 75; gridPitch: 12.5
-
-        Item { id: cells; anchors.fill: parent }
-    }
-
-    Road {
+    BoardRoad {
         name: "routeBreadPlate"; x: 5; y: 5; width: Math.max(284, 25 * board.beadColumns); height: 150; gridPitch: 25
         scale: 284 / width; transformOrigin: Item.Left
     }
-    Road { name: "routeBigRoad"; x: 293.5; y: 5; width: 495 }
-    Road { name: "routeBigEyeBoyType1"; x: 793.45; y: 5 }
-    Road { name: "routeBigEyeBoyType2"; x: 293.5; y: 79.95; width: 495 }
-    Road { name: "routeBigEyeBoyType3"; x: 793.45; y: 79.95 }
+    BoardRoad { name: "routeBigRoad"; x: 293.5; y: 5; width: 495 }
+    BoardRoad { name: "routeBigEyeBoyType1"; x: 793.45; y: 5 }
+    BoardRoad { name: "routeBigEyeBoyType2"; x: 293.5; y: 79.95; width: 495 }
+    BoardRoad { name: "routeBigEyeBoyType3"; x: 793.45; y: 79.95 }
     Rectangle { x: 293; y: 79; width: 971; height: 1; color: Theme.panelBottom }
 }

@@ -17,11 +17,6 @@ Item {
     // How thick a line between cells is to a finger.
     readonly property real lineReach: 30
 
-    // The streets take the top of a dozen's box, so its print stands lower.
-    component Dozen: Box { y: board.blockBottom; width: 4 * board.cellWidth; height: 68; printDrop: 6; odds: "2:1" }
-    component Half: Box { y: board.blockBottom + 68; width: 2 * board.cellWidth; height: 56; odds: "1:1" }
-    component BoardRow: Box { x: board.blockRight; width: 2 * board.cellWidth; height: board.cellHeight; odds: "2:1" }
-
     Item { id: felt }
     Item { id: highLight; objectName: "highLight" }
     Item { id: lettering }
@@ -51,20 +46,20 @@ Item {
             }
         }
 
-        BoardRow { objectName: "row3"; y: board.blockY; label: "lbRow3" }
-        BoardRow { objectName: "row2"; y: board.blockY + height; label: "lbRow2" }
-        BoardRow { objectName: "row1"; y: board.blockY + 2 * height; label: "lbRow1" }
+        RowBox { objectName: "row3"; blockRight: board.blockRight; cellWidth: board.cellWidth; cellHeight: board.cellHeight; y: board.blockY; label: "lbRow3" }
+        RowBox { objectName: "row2"; blockRight: board.blockRight; cellWidth: board.cellWidth; cellHeight: board.cellHeight; y: board.blockY + height; label: "lbRow2" }
+        RowBox { objectName: "row1"; blockRight: board.blockRight; cellWidth: board.cellWidth; cellHeight: board.cellHeight; y: board.blockY + 2 * height; label: "lbRow1" }
 
-        Dozen { objectName: "group1_12"; x: board.blockX; label: "lbDozen1" }
-        Dozen { objectName: "group2_12"; x: board.blockX + width; label: "lbDozen2" }
-        Dozen { objectName: "group3_12"; x: board.blockX + 2 * width; label: "lbDozen3" }
+        DozenBox { objectName: "group1_12"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX; label: "lbDozen1" }
+        DozenBox { objectName: "group2_12"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + width; label: "lbDozen2" }
+        DozenBox { objectName: "group3_12"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + 2 * width; label: "lbDozen3" }
 
-        Half { objectName: "group1_18"; x: board.blockX; title: "1-18" }
-        Half { objectName: "even"; x: board.blockX + width; label: "lbEven" }
-        Half { objectName: "red"; x: board.blockX + 2 * width; emblem: "diamondRed" }
-        Half { objectName: "black"; x: board.blockX + 3 * width; emblem: "diamondBlack" }
-        Half { objectName: "odd"; x: board.blockX + 4 * width; label: "lbOdd" }
-        Half { objectName: "group19_36"; x: board.blockX + 5 * width; title: "19-36" }
+        EvenMoneyBox { objectName: "group1_18"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX; title: "1-18" }
+        EvenMoneyBox { objectName: "even"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + width; label: "lbEven" }
+        EvenMoneyBox { objectName: "red"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + 2 * width; emblem: "diamondRed" }
+        EvenMoneyBox { objectName: "black"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + 3 * width; emblem: "diamondBlack" }
+        EvenMoneyBox { objectName: "odd"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + 4 * width; label: "lbOdd" }
+        EvenMoneyBox { objectName: "group19_36"; blockBottom: board.blockBottom; cellWidth: board.cellWidth; x: board.blockX + 5 * width; title: "19-36" }
 
         // Splits, corners and trios, seven for each street: five on the line before it and two within it.
         Repeater {

@@ -21,13 +21,7 @@ Item {
         source: "main/lobby/panel/filter/item/" + caption.emblem
     }
 
-    component Title: Label {
-        x: 8; y: 100; width: 159; height: 30
-        visible: false
-        bold: true
-        color: Theme.goldLight
-    }
-    Title { id: titleE; objectName: "titleE" }
-    Title { id: titleG; objectName: "titleG" }
-    Title { id: titleV; objectName: "titleV" }
+    FilterTitle { id: titleE; objectName: "titleE" }
+    FilterTitle { id: titleG; objectName: "titleG" }
+    FilterTitle { id: titleV; objectName: "titleV" }
 }

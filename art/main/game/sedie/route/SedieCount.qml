@@ -1,0 +1,4 @@
+import QtQuick
+import Orvane
+
+Label { size: Theme.heading; bold: true }

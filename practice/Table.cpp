@@ -31,7 +31,7 @@ QString Table::name() const {
 
 int Table::secondsLeft() const {
     const bool isWindow = current == Phase::Betting || current == Phase::Insurance;
-    const Millis left = stepDue - platform::Clock::current().now() - (isWindow ? timing.overrun : 0ms);
+    const Millis left = stepDue - platform::Clock::current().now() - (isWindow ? overrun : 0ms);
     // Rounded down, so that a count-down that starts late runs out in time as well.
     return std::max(int(std::chrono::floor<std::chrono::seconds>(left).count()), 1);
 }
@@ -119,7 +119,8 @@ void Table::endShake() {
 void Table::openBetting(Millis length) {
     round = {};
     current = Phase::Betting;
-    after(length + timing.overrun, &Table::closeBetting);
+    overrun = Timing::overrun(deal());
+    after(length + overrun, &Table::closeBetting);
     emit bettingOpened();
 }
 
@@ -152,7 +153,7 @@ void Table::dealCard() {
 
 void Table::openInsurance() {
     current = Phase::Insurance;
-    after(timing.insurance + timing.overrun, &Table::closeInsurance);
+    after(timing.insurance + overrun, &Table::closeInsurance);
     emit insuranceOpened();
 }
 

@@ -123,6 +123,8 @@ private:
     Phase current = Phase::Betting;
     platform::Timer step;
     Millis stepDue{0};
+    /// Of the round's windows.
+    Millis overrun{0};
 };
 
 } // namespace orvane::practice

@@ -19,9 +19,10 @@ struct Timing {
     /// How long the app is told to hold back a card and a result.
     Millis cardDelay;
     Millis resultDelay;
-    /// How long a window stays open once its count-down has reached 0. The app's count-down runs out a second
-    /// later, and so the app closes its window just before the casino does.
-    Millis overrun{1250ms};
+    /// How long the window of a round stays open once its count-down has reached 0. The app's count-down
+    /// runs out a second later, and real servers close both before and after that: the casino takes
+    /// turns, round by round.
+    static Millis overrun(int deal) { return deal % 2 == 0 ? 1250ms : 0ms; }
 
     /// Until the app has turned over a card that is dealt now.
     Millis reveal() const;

@@ -16,9 +16,10 @@ TEST_F(PracticeCasino, TheModuleLogsInAndTakesTheCasinosConfiguration) {
     EXPECT_TRUE(bag().dealerUrl.contains("{$dealderID}"));
 
     // Half the usual window, and the moment that it stays open after its count-down.
+    const Millis overrun = practice::Timing::overrun(table(GameType::Baccarat).deal());
     advanceUntil(GameType::Baccarat, Phase::Dealing);
-    EXPECT_GE(clock.now(), 10s + house().timing.overrun);
-    EXPECT_LT(clock.now(), 11s + house().timing.overrun);
+    EXPECT_GE(clock.now(), 10s + overrun);
+    EXPECT_LT(clock.now(), 11s + overrun);
 }
 
 } // namespace

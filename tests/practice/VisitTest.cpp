@@ -201,7 +201,7 @@ TEST_F(Visit, ALateJoinerGetsTheSecondsLeftTheCardsAndTheInsuranceOffer) {
     table.rig({103, 210, 104, 211, 305, 412});
     bet("BiBank", "100", &FMSConnection::getMemberBetBacaratIns);
     advanceTo(table, Phase::Insurance);
-    advance(4s);
+    advance(4050ms);
 
     // A moment over 4 s into the 10 s, whole seconds of which are told.
     join(BaccaratInsurance);
@@ -216,8 +216,8 @@ TEST_F(Visit, ALateJoinerGetsTheSecondsLeftTheCardsAndTheInsuranceOffer) {
     EXPECT_EQ(winLose, R"([{"betCode":"BiB12","winAmt":"100"},{"betCode":"BiBank","winAmt":"-100"}])");
 }
 
-TEST_F(Visit, AWindowClosesOnlyOnceTheAppsCountDownHasRunOut) {
-    // Roulette gives its stop cue only when its count-down runs out, a second after it shows 0.
+TEST_F(Visit, AWindowClosesOnEitherSideOfTheAppsCountDownEndByTurns) {
+    // The app's count-down runs out a second after it shows 0, and real servers close both before and after.
     Millis runsOut{0}, closes{0};
     QObject::connect(link.get(), &FMSConnection::eStartStopGameID, [&](const fms::StartStop& window) {
         if (window.isStart())
@@ -226,16 +226,20 @@ TEST_F(Visit, AWindowClosesOnlyOnceTheAppsCountDownHasRunOut) {
             closes = clock.now();
     });
     const Table& table = casino.table(Roulette);
+    QList<bool> closedFirst;
     // At the start of a window, and part-way through a second of it.
-    for (const Millis late : {0ms, 1350ms}) {
+    for (const Millis late : {0ms, 1350ms, 0ms, 1350ms}) {
         advance(late);
         join(Roulette);
         advanceTo(table, Phase::Dealing);
 
-        EXPECT_LT(runsOut, closes) << late.count();
         EXPECT_GT(runsOut, 0ms);
+        EXPECT_NE(runsOut, closes);
+        closedFirst << (closes < runsOut);
         finishRound(table);
     }
+    EXPECT_THAT(closedFirst, testing::AnyOf(testing::ElementsAre(true, false, true, false),
+                                            testing::ElementsAre(false, true, false, true)));
 }
 
 TEST_F(Visit, BetsAreSettledWithoutAConnectionAndReportedInPages) {

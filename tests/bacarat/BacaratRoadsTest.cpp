@@ -71,6 +71,22 @@ TEST_F(BacaratRoads, AnAskBlinksTheNextResultAndTakesItAwayAgain) {
     EXPECT_FALSE(named<RoadGrid>("routeBigRoad").isBlinking());
 }
 
+TEST_F(BacaratRoads, AnAskWithinTheResultDelayNeverBecomesARealRoad) {
+    sendStatus({.beads = {"20"}, .bigRoad = {"200"}});
+    sendStatus({.beads = {"20", "10"},
+                .bigRoad = {"200", "000", "000", "000", "000", "000", "100"},
+                .derived = {{{"100"}, {}, {}}}});
+    tap("btnPlayer");
+    send("setAskRoute",
+         {'0' + CardRoadsText{.bigRoad = {"200", "200"}, .derived = {{{"200"}, {}, {}}}}.text()});
+
+    advance(3s);
+    EXPECT_THAT(cellsOf("routeBreadPlate"), ElementsAre("player P", "banker B"));
+    EXPECT_THAT(cellsOf("routeBigRoad"), ElementsAre("player", "banker"));
+    EXPECT_THAT(cellsOf("routeBigEyeBoyType1"), ElementsAre("banker1"));
+    EXPECT_FALSE(named<RoadGrid>("routeBigRoad").isBlinking());
+}
+
 TEST_F(BacaratRoads, HintsFollowTheServersPreviewOfEachSide) {
     const CardRoadsText preview{.derived = {{{"100"}, {"000"}, {"200"}}}};
     send("setAskVirtualRoute", {'0' + preview.text(), "1"});

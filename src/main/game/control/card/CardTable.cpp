@@ -76,8 +76,10 @@ void CardTable::resetPanel() {
 }
 
 void CardTable::onTableStatus(const fms::GameInfo& info) {
+    // The record is the link's, and an ask rewrites its roads with a hand that was never dealt: the redraw
+    // keeps the roads of this status.
     if (std::exchange(isUpdateRoute, true))
-        delayRouteID.start(resource().resultDelay, [this, &info] { viewRoute(info); });
+        delayRouteID.start(resource().resultDelay, [this, status = info] { viewRoute(status); });
     else
         viewRoute(info);
 }

@@ -143,6 +143,27 @@ TEST_F(InsuranceTable, AStakeIsSentOnceWithoutAMinimumAndWithoutLeftoverMainChip
     EXPECT_THAT(orders(), ElementsAre("PI 5"));
 }
 
+TEST_F(InsuranceTable, RebetAndConfirmInTheInsuranceWindowLeaveTheHiddenMainSpotsAlone) {
+    startBetting();
+    confirmAmounts({{"BankerAmt", 100}});
+    startBetting();
+    confirmAmounts({{"BankerAmt", 100}});
+    stopBetting();
+    offer("BI&2");
+
+    tap("btnRebet");
+    EXPECT_EQ(stack("Banker"), 100);
+    EXPECT_EQ(betAmount(), "100");
+    tap("btnConfirm");
+    EXPECT_EQ(alertText(), shown("OverUserLowerLimit"));
+    EXPECT_THAT(orders(), IsEmpty());
+
+    closeAlert();
+    placeAndConfirm("InsBanker");
+    EXPECT_THAT(orders(), ElementsAre("BI 10"));
+    EXPECT_EQ(server.table().callsOf("placeBet_BaI").size(), 0);
+}
+
 TEST_F(InsuranceTable, TheWindowsEndDropsTheStakeAndKeepsCardsAndOdds) {
     confirmAmounts({{"BankerAmt", 100}});
     deal(3, 106);

@@ -116,10 +116,29 @@ protected:
     const QString spot = game.limits.first().first;
 };
 
-TEST_P(EitherTable, OnlySedieAsksForTheTableList) {
+TEST_P(EitherTable, OnlySedieAsksForTheTableListAndThereIsNoVideoToRefresh) {
     joinTable({tableId, game.type});
     EXPECT_EQ(server.main().callNames().contains("getTableListByAccount"), game.asksTableList);
     EXPECT_FALSE(isShown("btnRefresh"));
+
+    auto* refresh = stage.root().findChild<platform::Button*>("btnRefresh");
+    ASSERT_NE(refresh, nullptr);
+    emit refresh->tapped();
+    test::settle();
+    EXPECT_TRUE(isShown("tableScreen"));
+}
+
+TEST_P(EitherTable, RebetWritesTheSavedAmountsAsATapWould) {
+    join(game.type);
+    startBetting();
+    confirmAmounts({{game.amountKey, "50.00"}});
+    stopBetting();
+    send("showGameResult", {game.result});
+    advance(10s);
+    startBetting();
+    tap("btnRebet");
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), ElementsAre(spot + " 50"));
 }
 
 TEST_P(EitherTable, EachSpotIsCappedAndOrderedInItsPlace) {

@@ -1,3 +1,4 @@
+#include "main/lobby/MainLobby.h"
 #include "support/Tables.h"
 
 namespace orvane::test {
@@ -29,7 +30,7 @@ TEST_F(Panels, SetupAndInfoTakeTurns) {
     EXPECT_FALSE(isShown("baGameInfo"));
 }
 
-TEST_F(Panels, MusicRepeatsUntilSwitchedOffAndTheMuteOutlastsTheTable) {
+TEST_F(Panels, MusicRepeatsUntilSwitchedOffAndTheNextTableStartsWithSound) {
     tap("btnSetup");
     tap("btnMusic");
     advance(45s);
@@ -38,8 +39,14 @@ TEST_F(Panels, MusicRepeatsUntilSwitchedOffAndTheMuteOutlastsTheTable) {
     EXPECT_EQ(heard.count("song1.mp3"), 3);
 
     tap("btnSound");
-    tap("btnBack");
     EXPECT_TRUE(bag().sounds.isMuted());
+    tap("btnBack");
+    drawLobby({{tableId, "DT"}});
+    emit bag().mainLobby->eJoinGame(QString::number(tableId), "DT", "10", "1000");
+    settle();
+    tap("btnSetup");
+    EXPECT_FALSE(isShown("soundIcon"));
+    EXPECT_FALSE(bag().sounds.isMuted());
 }
 
 TEST_F(Panels, BalanceAndCurrencyAreShownAsTheyCome) {

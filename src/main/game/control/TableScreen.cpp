@@ -29,6 +29,8 @@ void TableScreen::onRemoved() {
 }
 
 void TableScreen::loadSound() {
+    // The mute is the sound manager's, and outlives a table; a new one starts as its setup panel shows.
+    sounds().setMuted(false);
     constexpr std::pair<const char*, const char*> cues[] = {
         {"StartBet", "start"}, {"StopBet", "stop"}, {"Win", "youwin"}, {"Lose", "youlose"}};
     const QString& letter = resource().lang;
@@ -86,6 +88,9 @@ void TableScreen::onStartBetting(unsigned seconds) {
 }
 
 void TableScreen::onStopBetting() {
+    // Servers often stop betting before the count-down has run out, and then its end never comes.
+    if (desk().isWindowOpen() && !desk().wasAnswered())
+        showStatus("INFOStopBetting");
     sounds().play("StopBet");
     countDown->doStop();
     desk().askConfirmedAmounts();
@@ -194,7 +199,9 @@ void TableScreen::onTopCommand(TopCommand command) {
     case TopCommand::Info:
         return toggle(*infoPanel, *setupPanel);
     case TopCommand::Refresh:
-        return video->refreshVideo();
+        if (video)
+            video->refreshVideo();
+        return;
     }
 }
 

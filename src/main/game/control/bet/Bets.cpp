@@ -81,13 +81,6 @@ double BetAmtList::amountOn(const Spot& spot) const {
     return record ? record->amount : 0;
 }
 
-double BetAmtList::getTotalConfirmBet() const {
-    double sum = 0;
-    for (const Record& record : records)
-        sum += record.amount;
-    return roundToCents(sum);
-}
-
 std::vector<WinLose> WinLose::parse(const QString& json) {
     std::vector<WinLose> list;
     for (const QJsonValue entry : QJsonDocument::fromJson(json.toUtf8()).array())

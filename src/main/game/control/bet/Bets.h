@@ -57,7 +57,6 @@ struct BetAmtList {
     /// The last record that names the spot, whatever the letter case, or null.
     const Record* find(const Spot& spot) const;
     double amountOn(const Spot& spot) const;
-    double getTotalConfirmBet() const;
 };
 
 /// What one bet won, or lost when the amount is negative.

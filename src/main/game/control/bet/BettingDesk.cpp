@@ -39,6 +39,7 @@ void BettingDesk::watch(const GameChipContainer& stacks) {
 }
 
 void BettingDesk::openWindow() {
+    inSideWindow = false;
     resetRound();
     refused = false;
     askConfirmedAmounts();
@@ -49,10 +50,12 @@ void BettingDesk::openWindow() {
 
 void BettingDesk::openSideWindow() {
     closeWindow();
+    inSideWindow = true;
     showControls(true);
 }
 
 void BettingDesk::closeWindow() {
+    inSideWindow = false;
     dropPending();
     showControls(false);
     panels.surface.buttons().initialize(false);
@@ -68,7 +71,7 @@ void BettingDesk::noteGameResult() {
 }
 
 void BettingDesk::viewWinLose(const QString& json) {
-    if (panels.surface.buttons().isVisible())
+    if (isWindowOpen())
         return;
     const std::vector<WinLose> list = WinLose::parse(json);
     for (GameChipContainer* stacks : allStacks())
@@ -87,7 +90,8 @@ void BettingDesk::onCommand(BetCommand command) {
     case BetCommand::Confirm:
         return confirm();
     case BetCommand::Rebet:
-        if (saveBet)
+        // Side bets have no Rebet, and the main spots are out of sight in their window.
+        if (saveBet && !inSideWindow)
             panels.surface.stacks().rebet(*saveBet);
         return;
     case BetCommand::Clear:
@@ -96,6 +100,8 @@ void BettingDesk::onCommand(BetCommand command) {
 }
 
 void BettingDesk::confirm() {
+    if (inSideWindow)
+        return confirmSideBets();
     GameChipContainer& mainStacks = panels.surface.stacks();
     const BetOrder order = mainStacks.order();
     if (!order.checkMinBet(libs::toNumber(resource.minBet))) {
@@ -104,12 +110,16 @@ void BettingDesk::confirm() {
     } else if (!order.stakes.empty()) {
         send(mainStacks, rules.placeBet);
         panels.bar.lockBet(false);
-    } else if (sideBets && !sideBets->stacks->order().stakes.empty()) {
-        send(*sideBets->stacks, sideBets->placeBet);
-        sideBets->onSent();
     } else {
         showAlert(belowMinimumKey);
     }
+}
+
+void BettingDesk::confirmSideBets() {
+    if (!sideBets || sideBets->stacks->order().stakes.empty())
+        return showAlert(belowMinimumKey);
+    send(*sideBets->stacks, sideBets->placeBet);
+    sideBets->onSent();
 }
 
 void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
@@ -164,7 +174,7 @@ void BettingDesk::onConfirmedAmounts(const QString& json) {
     if (std::ranges::none_of(allStacks(), &GameChipContainer::awaitsAnswer))
         announce(*list);
     if (rules.listDropsPending)
-        dropPending();
+        dropUnsent();
     for (GameChipContainer* stacks : allStacks())
         stacks->setBetAmt(*list);
     showBetAmount();
@@ -192,6 +202,13 @@ void BettingDesk::dropPending() {
         stacks->clearBet();
 }
 
+void BettingDesk::dropUnsent() {
+    for (GameChipContainer* stacks : allStacks()) {
+        if (!stacks->awaitsAnswer())
+            stacks->clearBet();
+    }
+}
+
 void BettingDesk::showControls(bool visible) {
     panels.chips.initialize(visible);
     panels.bar.initialize(visible);
@@ -199,9 +216,15 @@ void BettingDesk::showControls(bool visible) {
 }
 
 void BettingDesk::showBetAmount() {
-    const GameChipContainer& stacks = panels.surface.stacks();
-    panels.amounts.viewBetAmount(stacks.confirmed() ? stacks.confirmed()->getTotalConfirmBet() : 0);
-    panels.amounts.updateBetAmount(stacks.pendingTotal());
+    // The sum of what the spots show, so that a bet that a list already holds is not counted twice.
+    double confirmed = 0;
+    double pending = 0;
+    for (const GameChipContainer* stacks : allStacks()) {
+        confirmed += stacks->confirmedTotal();
+        pending += stacks->pendingTotal();
+    }
+    panels.amounts.viewBetAmount(roundToCents(confirmed));
+    panels.amounts.updateBetAmount(roundToCents(pending));
 }
 
 void BettingDesk::showStatus(const QString& key) {

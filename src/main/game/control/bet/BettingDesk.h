@@ -46,18 +46,20 @@ public:
     BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels, Rules rules);
     Q_DISABLE_COPY_MOVE(BettingDesk)
 
-    /// Adds spots with an order of their own, which Confirm sends when no main bet is pending. They have
-    /// no minimum and no Rebet, and `onSent` takes the place of disabling the bar.
+    /// Adds spots with an order of their own and a window of their own, in which Confirm sends only
+    /// them. They have no minimum and no Rebet, and `onSent` takes the place of disabling the bar.
     void addSideBets(GameChipContainer& stacks, PlaceBet placeBet, std::function<void()> onSent);
 
     /// A round begins: the stacks are emptied and the main spots take chips.
     void openWindow();
-    /// Shows the chips and the bar without the main spots.
+    /// Shows the chips and the bar for the side bets, without the main spots.
     void openSideWindow();
     /// What was not confirmed is dropped.
     void closeWindow();
     void askConfirmedAmounts();
 
+    /// Whether the spots take chips.
+    bool isWindowOpen() const { return panels.surface.buttons().isVisible(); }
     /// Whether the server has answered a bet since the last result or error reply.
     bool wasAnswered() const { return isSuccess; }
     void noteGameResult();
@@ -82,6 +84,7 @@ private:
     void watch(const GameChipContainer& stacks);
     void onCommand(BetCommand command);
     void confirm();
+    void confirmSideBets();
     void send(GameChipContainer& stacks, PlaceBet placeBet);
     void refuse(const QString& key);
     void showAlert(const QString& key);
@@ -91,6 +94,8 @@ private:
     void announce(const BetAmtList& list);
     void startOver();
     void dropPending();
+    /// Leaves an order that is out in view until its answer.
+    void dropUnsent();
     void showControls(bool visible);
     void showBetAmount();
     void showStatus(const QString& key);
@@ -105,6 +110,7 @@ private:
 
     std::optional<BetAmtList> betAmt;
     std::optional<BetAmtList> saveBet;
+    bool inSideWindow = false;
     bool isSuccess = false;
     bool isGameResult = false;
     /// The last Confirm came to nothing, so standing bets must not be announced as its success.

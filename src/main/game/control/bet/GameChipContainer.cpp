@@ -2,6 +2,8 @@
 
 #include "libs/core/Numbers.h"
 
+#include <algorithm>
+
 namespace orvane::game::control {
 
 namespace {
@@ -49,8 +51,10 @@ void GameChipContainer::onOverLimit(Row& row, double limit) {
 
 void GameChipContainer::rebet(const BetAmtList& saved) {
     for (Row& row : betConfirmArray) {
-        if (const BetAmtList::Record* record = saved.find(row.spot); record && record->amount > 0)
-            setPending(row, record->text);
+        const BetAmtList::Record* record = saved.find(row.spot);
+        if (record && record->amount > 0)
+            setPending(row,
+                       rebetAmounts == RebetAmounts::Plain ? libs::numberText(record->amount) : record->text);
     }
     emit eBetValue();
 }
@@ -71,16 +75,36 @@ void GameChipContainer::newBet() {
 
 void GameChipContainer::setBetAmt(const BetAmtList& list) {
     betAmtArray = list;
-    for (const Row& row : betConfirmArray)
-        row.stack->changeChips(list.amountOn(row.spot), row.stack->betCurrent());
+    for (const Row& row : betConfirmArray) {
+        const double confirmed = list.amountOn(row.spot);
+        const double pending =
+            sent ? std::max(roundToCents(row.shownWhenSent - confirmed), 0.0) : row.stack->betCurrent();
+        row.stack->changeChips(confirmed, pending);
+    }
 }
 
 BetOrder GameChipContainer::order() const {
     return sent ? BetOrder() : pendingStakes();
 }
 
+void GameChipContainer::markSent() {
+    sent = true;
+    for (Row& row : betConfirmArray)
+        row.shownWhenSent = row.stack->betTotal();
+}
+
+double GameChipContainer::confirmedTotal() const {
+    double sum = 0;
+    for (const Row& row : betConfirmArray)
+        sum += row.stack->betConfirm();
+    return roundToCents(sum);
+}
+
 double GameChipContainer::pendingTotal() const {
-    return pendingStakes().getTotalBetAmount();
+    double sum = 0;
+    for (const Row& row : betConfirmArray)
+        sum += row.stack->betCurrent();
+    return roundToCents(sum);
 }
 
 BetOrder GameChipContainer::pendingStakes() const {
@@ -101,6 +125,8 @@ GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
 void GameChipContainer::setPending(Row& row, const QString& amount) {
     row.betAmount = amount;
     row.stack->changeChips(row.stack->betConfirm(), libs::toNumber(amount));
+    if (sent)
+        row.shownWhenSent = row.stack->betTotal();
 }
 
 void GameChipContainer::getWinLoseAmt(const std::vector<WinLose>& list) {

@@ -24,6 +24,10 @@ public:
 
     /// One tap on a spot. What is added to its confirmed amount stays within its limit for `maxBet`.
     void viewBetChip(const QString& type, double maxBet, double chipValue);
+    /// How Rebet writes a saved amount into the order: as the server wrote it ("100.00"), or as a tap
+    /// would ("100").
+    enum class RebetAmounts { AsSaved, Plain };
+    void setRebetAmounts(RebetAmounts form) { rebetAmounts = form; }
     /// Makes the amounts of an earlier round the pending ones of their spots.
     void rebet(const BetAmtList& saved);
     /// Drops what is pending; confirmed stacks stay.
@@ -37,9 +41,13 @@ public:
 
     /// The pending amounts; none while they wait for the server's answer.
     BetOrder order() const;
-    /// The pending stacks stay in view, but are not offered by `order` again.
-    void markSent() { sent = true; }
+    /// The pending stacks stay in view, but are not offered by `order` again. Until the answer, a list of
+    /// confirmed amounts may or may not hold them already, so each spot then shows the larger of its
+    /// confirmed amount and what it showed when the order went out.
+    void markSent();
     bool awaitsAnswer() const { return sent; }
+    /// What the stacks show, in two parts: the confirmed amounts, and what they show beyond them.
+    double confirmedTotal() const;
     double pendingTotal() const;
 
     /// Nothing until the round's first list has come.
@@ -56,6 +64,8 @@ protected:
         ChipContainer* stack;
         /// The pending amount as it will be sent.
         QString betAmount;
+        /// While an order is out: what the spot showed when it went out, with what was added since.
+        double shownWhenSent = 0;
     };
 
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
@@ -65,7 +75,7 @@ protected:
 private:
     Row* rowOf(const QString& type);
     BetOrder pendingStakes() const;
-    static void setPending(Row& row, const QString& amount);
+    void setPending(Row& row, const QString& amount);
     void payOut(const ChipContainer& spot, double amount);
     void sweep(ChipContainer& spot);
     void endFlights();
@@ -75,6 +85,7 @@ private:
     std::vector<WinCode> mapBetCode;
     std::optional<BetAmtList> betAmtArray;
     bool sent = false;
+    RebetAmounts rebetAmounts = RebetAmounts::AsSaved;
     std::vector<std::unique_ptr<ChipContainer>> winnings;
     std::list<platform::Tween> flights;
 };

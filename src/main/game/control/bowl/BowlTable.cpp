@@ -22,6 +22,7 @@ void BowlTable::use(BowlClip& clip) {
 void BowlTable::joinTable() {
     TableScreen::joinTable();
     topBar->btnRefresh.setVisible(false);
+    betPlace->stacks().setRebetAmounts(GameChipContainer::RebetAmounts::Plain);
     listen(link(), &FMSConnection::eBetPool, [this](const fms::BetPool& pool) {
         if (showsPools)
             poolControl->viewBetPool(pool);

@@ -1,3 +1,5 @@
+#include "platform/display/Bitmap.h"
+#include "practice/VideoService.h"
 #include "support/Nginx.h"
 #include "support/Tables.h"
 
@@ -5,8 +7,12 @@ namespace orvane::test {
 namespace {
 
 using game::control::VideoPanel;
+using platform::rtmp::MessageType;
 using platform::rtmp::ServerConnection;
 using testing::ElementsAre;
+
+/// The message stream on which a server sends the pictures of the stream that a client plays.
+enum class PicturesOn { None, PlayedStream, OtherStream };
 
 /// A table whose two video lines lead to a server that notes each connection and each play.
 class VideoLines : public ScriptedTable {
@@ -22,6 +28,7 @@ protected:
                                  log << "play " + name;
                                  if (starts)
                                      viewer.sendStatus(id, platform::rtmp::status::playStart);
+                                 sendPictures(viewer, id);
                              });
         });
         mobileConfig.insert("fmsVideo", QString("xK1#%1/one@xC11#%1/two").arg(lines.host()));
@@ -30,8 +37,23 @@ protected:
 
     QStringList takeLog() { return std::exchange(log, {}); }
 
+    /// The studio clip's first second, all at once.
+    void sendPictures(ServerConnection& viewer, std::uint32_t playedStream) const {
+        if (picturesOn == PicturesOn::None)
+            return;
+        const std::uint32_t stream = picturesOn == PicturesOn::PlayedStream ? playedStream : playedStream + 1;
+        const auto& clip = practice::StudioClip::get();
+        viewer.send({MessageType::Video, stream, 0, clip.configuration});
+        for (int frame = 0; frame < 25; ++frame)
+            viewer.send({MessageType::Video, stream, std::uint32_t(frame * 40), clip.frame(frame)});
+    }
+
+    bool spinnerIsUp() { return isShown("baVideo/spinner"); }
+    const QImage& picture() { return dynamic_cast<platform::Bitmap&>(item("baVideo/surface")).image(); }
+
     QStringList log;
     bool starts = true;
+    PicturesOn picturesOn = PicturesOn::None;
     ServerConnection* latest = nullptr;
     platform::rtmp::Server lines;
 };
@@ -99,6 +121,22 @@ TEST_F(VideoLines, EveryLineOfALongListStandsOnTheScreen) {
               QPointF(0, -48));
     tap("C18");
     EXPECT_THAT(takeLog(), ElementsAre("connect C18", "play cam7"));
+}
+
+TEST_F(VideoLines, PicturesShowAndPutTheSpinnerAway) {
+    picturesOn = PicturesOn::PlayedStream;
+    join("BA");
+    advance(1s);
+    EXPECT_FALSE(spinnerIsUp());
+    EXPECT_TRUE(eventually([&] { return picture().size() == QSize(880, 495); }));
+}
+
+TEST_F(VideoLines, PicturesOnAStreamThatWasNotPlayedAreIgnored) {
+    picturesOn = PicturesOn::OtherStream;
+    join("BA");
+    advance(1s);
+    EXPECT_TRUE(spinnerIsUp());
+    EXPECT_TRUE(picture().isNull());
 }
 
 TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {

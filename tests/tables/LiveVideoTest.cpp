@@ -12,7 +12,7 @@ using platform::rtmp::ServerConnection;
 using testing::ElementsAre;
 
 /// The message stream on which a server sends the pictures of the stream that a client plays.
-enum class PicturesOn { None, PlayedStream, OtherStream };
+enum class PicturesOn { None, PlayedStream, StreamZero, OtherStream };
 
 /// A table whose two video lines lead to a server that notes each connection and each play.
 class VideoLines : public ScriptedTable {
@@ -41,7 +41,9 @@ protected:
     void sendPictures(ServerConnection& viewer, std::uint32_t playedStream) const {
         if (picturesOn == PicturesOn::None)
             return;
-        const std::uint32_t stream = picturesOn == PicturesOn::PlayedStream ? playedStream : playedStream + 1;
+        const std::uint32_t stream = picturesOn == PicturesOn::PlayedStream ? playedStream
+                                     : picturesOn == PicturesOn::StreamZero ? 0
+                                                                            : playedStream + 1;
         const auto& clip = practice::StudioClip::get();
         viewer.send({MessageType::Video, stream, 0, clip.configuration});
         for (int frame = 0; frame < 25; ++frame)
@@ -123,8 +125,17 @@ TEST_F(VideoLines, EveryLineOfALongListStandsOnTheScreen) {
     EXPECT_THAT(takeLog(), ElementsAre("connect C18", "play cam7"));
 }
 
-TEST_F(VideoLines, PicturesShowAndPutTheSpinnerAway) {
-    picturesOn = PicturesOn::PlayedStream;
+class VideoPictures : public VideoLines, public testing::WithParamInterface<PicturesOn> {};
+
+INSTANTIATE_TEST_SUITE_P(, VideoPictures, testing::Values(PicturesOn::PlayedStream, PicturesOn::StreamZero),
+                         [](const auto& on) {
+                             return on.param == PicturesOn::PlayedStream ? "OnThePlayedStream"
+                                                                         : "OnStreamZero";
+                         });
+
+// Some servers send them on message stream 0, but a connection of ours plays only one stream.
+TEST_P(VideoPictures, ShowAndPutTheSpinnerAway) {
+    picturesOn = GetParam();
     join("BA");
     advance(1s);
     EXPECT_FALSE(spinnerIsUp());

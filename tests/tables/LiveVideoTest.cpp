@@ -1,6 +1,6 @@
 #include "platform/display/Bitmap.h"
 #include "practice/VideoService.h"
-#include "support/Nginx.h"
+#include "support/StreamingServer.h"
 #include "support/Tables.h"
 
 namespace orvane::test {
@@ -158,20 +158,29 @@ TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {
     EXPECT_TRUE(log.isEmpty());
 }
 
-// On the real clock, since the other end is.
-TEST(LiveVideo, PlaysFromNginxThroughAChangeOfSizeAndARestart) {
+// Servers of others, on the real clock, since the other end is.
+class LiveVideo : public testing::TestWithParam<StreamingServer::Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(, LiveVideo,
+                         testing::Values(StreamingServer::Kind::Nginx,
+                                         StreamingServer::Kind::NodeMediaServer),
+                         [](const auto& kind) {
+                             return kind.param == StreamingServer::Kind::Nginx ? "Nginx" : "NodeMediaServer";
+                         });
+
+TEST_P(LiveVideo, PlaysThroughAChangeOfSizeAndARestart) {
     const platform::SystemClock clock;
     platform::Stage stage;
     stage.show();
-    Nginx nginx;
-    nginx.publish("cam", "red", "320x180");
+    StreamingServer server(GetParam());
+    server.publish("cam", "red", "320x180");
 
     auto& video = stage.root().add<VideoPanel>();
     Millis delay{};
     QObject::connect(&video, &VideoPanel::eVideoDelay, [&](Millis reported) { delay = reported; });
     video.initVideo(880, 495);
     video.setVideoName("cam");
-    video.setVideoChannel({}, "xK1#" + nginx.address());
+    video.setVideoChannel({}, "xK1#" + server.address());
     const auto comesToShow = [&](QColor wanted) {
         return eventually(
             [&] {
@@ -184,12 +193,12 @@ TEST(LiveVideo, PlaysFromNginxThroughAChangeOfSizeAndARestart) {
 
     ASSERT_TRUE(comesToShow(Qt::red));
     EXPECT_GT(delay, 0ms);
-    nginx.publish("cam", "blue", "640x480");
+    server.publish("cam", "blue", "640x480");
     ASSERT_TRUE(comesToShow(Qt::blue));
 
-    nginx.stop();
-    nginx.start();
-    nginx.publish("cam", "yellow", "1280x720");
+    server.stop();
+    server.start();
+    server.publish("cam", "yellow", "1280x720");
     ASSERT_TRUE(comesToShow(Qt::yellow));
 }
 

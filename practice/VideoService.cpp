@@ -10,15 +10,6 @@ namespace {
 
 constexpr Millis frameLength = 40ms;
 
-/// H.264 at 25 frames a second, starting with a key frame.
-struct StudioClip {
-    QByteArray configuration;
-    QByteArrayList frames;
-
-    const QByteArray& frame(std::int64_t index) const { return frames[index % frames.size()]; }
-    bool isKeyFrame(std::int64_t index) const { return frame(index)[0] >> 4 == 1; }
-};
-
 StudioClip loadClip() {
     constexpr qsizetype fileHeaderSize = 13;
     enum PacketType { Configuration, Frame };
@@ -36,16 +27,16 @@ StudioClip loadClip() {
     return clip;
 }
 
-const StudioClip& studio() {
-    static const StudioClip clip = loadClip();
-    return clip;
-}
-
 Millis now() {
     return platform::Clock::current().now();
 }
 
 } // namespace
+
+const StudioClip& StudioClip::get() {
+    static const StudioClip clip = loadClip();
+    return clip;
+}
 
 VideoService::VideoService(ServerConnection& connection, bool sendsPictures)
     : QObject(&connection), connection(connection), sendsPictures(sendsPictures) {
@@ -60,15 +51,15 @@ void VideoService::play(std::uint32_t id, const QString& name) {
         return;
 
     nextFrame = now() / frameLength;
-    while (!studio().isKeyFrame(nextFrame))
+    while (!StudioClip::get().isKeyFrame(nextFrame))
         --nextFrame;
-    send(studio().configuration);
+    send(StudioClip::get().configuration);
     sendDueFrames();
 }
 
 void VideoService::sendDueFrames() {
     for (; nextFrame * frameLength <= now(); ++nextFrame)
-        send(studio().frame(nextFrame));
+        send(StudioClip::get().frame(nextFrame));
     timer.start(nextFrame * frameLength - now(), [this] { sendDueFrames(); });
 }
 

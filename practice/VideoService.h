@@ -5,6 +5,18 @@
 
 namespace orvane::practice {
 
+/// The video of the practice casino's studio, as the payloads of video messages: H.264 at 25 frames a
+/// second, starting with a key frame, that loops without a seam.
+struct StudioClip {
+    static const StudioClip& get();
+
+    QByteArray configuration;
+    QByteArrayList frames;
+
+    const QByteArray& frame(std::int64_t index) const { return frames[index % frames.size()]; }
+    bool isKeyFrame(std::int64_t index) const { return frame(index)[0] >> 4 == 1; }
+};
+
 /// Serves a video line's connection, for as long as it lasts: the studio clip, looped on the clock as if it
 /// were live.
 class VideoService : public QObject {

@@ -19,6 +19,10 @@ elif [[ ${1-} == --fuzz ]]; then
 fi
 font_package=source-sans-pro@2.45.0
 fonts=(SourceSansPro-Regular.ttf SourceSansPro-Semibold.ttf SourceSansPro-Bold.ttf)
+# A second streaming server that the tests play from, beside nginx. It needs Node.js 20.
+media_server=node-media-server
+media_server_version=4.4.3
+peers=build/peers
 
 has_fonts() {
     for font in "${fonts[@]}"; do [[ -f build/fonts/$font ]] || return 1; done
@@ -28,8 +32,13 @@ is_debian_12() {
     [[ -r /etc/os-release ]] && (. /etc/os-release && [[ ${ID-} == debian && ${VERSION_ID-} == 12 ]])
 }
 
+has_media_server() {
+    [[ ${1-} != --tests ]] ||
+        grep -qF "\"version\": \"$media_server_version\"" "$peers/node_modules/$media_server/package.json" 2>/dev/null
+}
+
 install_packages() {
-    has_fonts || command -v npm >/dev/null || packages+=(npm)
+    { has_fonts && has_media_server "$@"; } || command -v npm >/dev/null || packages+=(npm)
     local installed missing=() as_root=()
     installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
     for package in "${packages[@]}"; do
@@ -51,8 +60,13 @@ install_fonts() {
     rm "build/fonts/$archive"
 }
 
+install_media_server() {
+    mkdir -p "$peers"
+    npm install --silent --no-audit --no-fund --save-exact --prefix "$peers" "$media_server@$media_server_version"
+}
+
 if is_debian_12; then
-    install_packages
+    install_packages "$@"
 else
     cat >&2 <<TEXT
 This is not Debian 12, so no packages are installed for you. Orvane needs a C++20 compiler, CMake 3.25,
@@ -62,3 +76,4 @@ Debian calls them: ${packages[*]}
 TEXT
 fi
 has_fonts || install_fonts
+has_media_server "$@" || install_media_server

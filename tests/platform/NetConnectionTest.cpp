@@ -2,7 +2,7 @@
 #include "platform/rtmp/Bytes.h"
 #include "platform/rtmp/Server.h"
 #include "support/Fixtures.h"
-#include "support/Nginx.h"
+#include "support/StreamingServer.h"
 
 #include <QTcpSocket>
 
@@ -153,7 +153,7 @@ TEST_F(RtmpClient, AnswersPingsAndAcknowledges) {
 }
 
 TEST_F(RtmpClient, ConnectsToNginxAndHearsItGo) {
-    test::Nginx nginx;
+    test::StreamingServer nginx;
     client->open("rtmp://" + nginx.address());
     double streamId = 0;
     client->call("createStream", {},

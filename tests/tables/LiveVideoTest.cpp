@@ -1,12 +1,18 @@
-#include "support/Nginx.h"
+#include "platform/display/Bitmap.h"
+#include "practice/VideoService.h"
+#include "support/StreamingServer.h"
 #include "support/Tables.h"
 
 namespace orvane::test {
 namespace {
 
 using game::control::VideoPanel;
+using platform::rtmp::MessageType;
 using platform::rtmp::ServerConnection;
 using testing::ElementsAre;
+
+/// The message stream on which a server sends the pictures of the stream that a client plays.
+enum class PicturesOn { None, PlayedStream, StreamZero, OtherStream };
 
 /// A table whose two video lines lead to a server that notes each connection and each play.
 class VideoLines : public ScriptedTable {
@@ -22,6 +28,7 @@ protected:
                                  log << "play " + name;
                                  if (starts)
                                      viewer.sendStatus(id, platform::rtmp::status::playStart);
+                                 sendPictures(viewer, id);
                              });
         });
         mobileConfig.insert("fmsVideo", QString("xK1#%1/one@xC11#%1/two").arg(lines.host()));
@@ -30,8 +37,25 @@ protected:
 
     QStringList takeLog() { return std::exchange(log, {}); }
 
+    /// The studio clip's first second, all at once.
+    void sendPictures(ServerConnection& viewer, std::uint32_t playedStream) const {
+        if (picturesOn == PicturesOn::None)
+            return;
+        const std::uint32_t stream = picturesOn == PicturesOn::PlayedStream ? playedStream
+                                     : picturesOn == PicturesOn::StreamZero ? 0
+                                                                            : playedStream + 1;
+        const auto& clip = practice::StudioClip::get();
+        viewer.send({MessageType::Video, stream, 0, clip.configuration});
+        for (int frame = 0; frame < 25; ++frame)
+            viewer.send({MessageType::Video, stream, std::uint32_t(frame * 40), clip.frame(frame)});
+    }
+
+    bool spinnerIsUp() { return isShown("baVideo/spinner"); }
+    const QImage& picture() { return dynamic_cast<platform::Bitmap&>(item("baVideo/surface")).image(); }
+
     QStringList log;
     bool starts = true;
+    PicturesOn picturesOn = PicturesOn::None;
     ServerConnection* latest = nullptr;
     platform::rtmp::Server lines;
 };
@@ -101,6 +125,31 @@ TEST_F(VideoLines, EveryLineOfALongListStandsOnTheScreen) {
     EXPECT_THAT(takeLog(), ElementsAre("connect C18", "play cam7"));
 }
 
+class VideoPictures : public VideoLines, public testing::WithParamInterface<PicturesOn> {};
+
+INSTANTIATE_TEST_SUITE_P(, VideoPictures, testing::Values(PicturesOn::PlayedStream, PicturesOn::StreamZero),
+                         [](const auto& on) {
+                             return on.param == PicturesOn::PlayedStream ? "OnThePlayedStream"
+                                                                         : "OnStreamZero";
+                         });
+
+// Some servers send them on message stream 0, but a connection of ours plays only one stream.
+TEST_P(VideoPictures, ShowAndPutTheSpinnerAway) {
+    picturesOn = GetParam();
+    join("BA");
+    advance(1s);
+    EXPECT_FALSE(spinnerIsUp());
+    EXPECT_TRUE(eventually([&] { return picture().size() == QSize(880, 495); }));
+}
+
+TEST_F(VideoLines, PicturesOnAStreamThatWasNotPlayedAreIgnored) {
+    picturesOn = PicturesOn::OtherStream;
+    join("BA");
+    advance(1s);
+    EXPECT_TRUE(spinnerIsUp());
+    EXPECT_TRUE(picture().isNull());
+}
+
 TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {
     mobileConfig.remove("7ba");
     join("BA");
@@ -109,20 +158,29 @@ TEST_F(VideoLines, WithoutAStreamNameNothingConnects) {
     EXPECT_TRUE(log.isEmpty());
 }
 
-// On the real clock, since the other end is.
-TEST(LiveVideo, PlaysFromNginxThroughAChangeOfSizeAndARestart) {
+// Servers of others, on the real clock, since the other end is.
+class LiveVideo : public testing::TestWithParam<StreamingServer::Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(, LiveVideo,
+                         testing::Values(StreamingServer::Kind::Nginx,
+                                         StreamingServer::Kind::NodeMediaServer),
+                         [](const auto& kind) {
+                             return kind.param == StreamingServer::Kind::Nginx ? "Nginx" : "NodeMediaServer";
+                         });
+
+TEST_P(LiveVideo, PlaysThroughAChangeOfSizeAndARestart) {
     const platform::SystemClock clock;
     platform::Stage stage;
     stage.show();
-    Nginx nginx;
-    nginx.publish("cam", "red", "320x180");
+    StreamingServer server(GetParam());
+    server.publish("cam", "red", "320x180");
 
     auto& video = stage.root().add<VideoPanel>();
     Millis delay{};
     QObject::connect(&video, &VideoPanel::eVideoDelay, [&](Millis reported) { delay = reported; });
     video.initVideo(880, 495);
     video.setVideoName("cam");
-    video.setVideoChannel({}, "xK1#" + nginx.address());
+    video.setVideoChannel({}, "xK1#" + server.address());
     const auto comesToShow = [&](QColor wanted) {
         return eventually(
             [&] {
@@ -135,12 +193,12 @@ TEST(LiveVideo, PlaysFromNginxThroughAChangeOfSizeAndARestart) {
 
     ASSERT_TRUE(comesToShow(Qt::red));
     EXPECT_GT(delay, 0ms);
-    nginx.publish("cam", "blue", "640x480");
+    server.publish("cam", "blue", "640x480");
     ASSERT_TRUE(comesToShow(Qt::blue));
 
-    nginx.stop();
-    nginx.start();
-    nginx.publish("cam", "yellow", "1280x720");
+    server.stop();
+    server.start();
+    server.publish("cam", "yellow", "1280x720");
     ASSERT_TRUE(comesToShow(Qt::yellow));
 }
 

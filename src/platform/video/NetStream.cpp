@@ -14,7 +14,7 @@ NetStream::NetStream(NetConnection& connection, Bitmap& surface) : connection(co
                     emit statusChanged(code);
             });
     connect(&connection, &NetConnection::videoReceived, this, [this](const rtmp::Message& message) {
-        if (auto packet = VideoPacket::from(message.payload); packet && message.streamId == streamId)
+        if (auto packet = VideoPacket::from(message.payload); packet && carriesThisStream(message))
             buffer.push(std::move(*packet), message.timestamp);
     });
     connect(&buffer, &PlayoutBuffer::packetDue, this, [this](const VideoPacket& packet, bool skipped) {
@@ -48,6 +48,11 @@ void NetStream::play(const QString& name) {
 void NetStream::seek(Millis position) {
     if (streamId != 0)
         send("seek", {double(position.count())});
+}
+
+/// Some servers send the pictures of a played stream on message stream 0; a connection plays one stream.
+bool NetStream::carriesThisStream(const rtmp::Message& message) const {
+    return streamId != 0 && (message.streamId == streamId || message.streamId == 0);
 }
 
 void NetStream::send(const QString& command, const QVariantList& arguments) {

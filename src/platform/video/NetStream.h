@@ -26,6 +26,7 @@ signals:
 
 private:
     void send(const QString& command, const QVariantList& arguments);
+    bool carriesThisStream(const rtmp::Message& message) const;
     QSize surfacePixels() const;
 
     rtmp::NetConnection& connection;

@@ -5,11 +5,16 @@
 
 namespace orvane::test {
 
-/// nginx with its RTMP module on a free loopback port: a peer that shares no code with ours.
-class Nginx {
+/// A streaming server that shares no code with ours, on a free loopback port, and ffmpeg to feed it.
+class StreamingServer {
 public:
-    Nginx();
-    ~Nginx();
+    /// nginx with its RTMP module, or node-media-server under Node.js, which `tools/setup.sh --tests`
+    /// installs in the build folder.
+    enum class Kind { Nginx, NodeMediaServer };
+
+    explicit StreamingServer(Kind kind = Kind::Nginx);
+    ~StreamingServer();
+    Q_DISABLE_COPY_MOVE(StreamingServer)
 
     /// Host and application, without the scheme.
     QString address() const { return "127.0.0.1:" + QString::number(port) + "/live"; }
@@ -22,6 +27,9 @@ public:
     void publish(const QString& stream, const QString& colour, const QString& size);
 
 private:
+    void writeConfiguration();
+
+    Kind kind;
     QTemporaryDir folder;
     quint16 port;
     QProcess server;

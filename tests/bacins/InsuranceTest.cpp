@@ -52,6 +52,8 @@ TEST_F(InsurancePractice, InsuranceIsLostWhenTheInsuredSideWins) {
     EXPECT_EQ(stack("wonBanker"), 95);
     EXPECT_FALSE(isShown("wonInsBanker"));
     EXPECT_LT(item("insBetChipContainer/InsBanker").scale(), 1);
+    EXPECT_EQ(item("insBetChipContainer").mapFromItem(&item("insBetChipContainer/InsBanker"), {}),
+              QPointF(-15, -100));
     EXPECT_EQ(balanceText(), "10,065.00");
 }
 

@@ -30,6 +30,7 @@ BacaratSurface {
         InsOddSide { modelData: surface.insurance[0]; titlePrefix: "pOddTitle"; capName: "tfPlayer" }
         InsOddSide { modelData: surface.insurance[1]; titlePrefix: "bOddTitle"; capName: "tfBanker" }
     }
-    SpotStacks { objectName: "insBetChipContainer"; spots: surface.insurance; dealer: Qt.point(415, -210) }
+    // Their origin is at the middle of their top edge.
+    SpotStacks { objectName: "insBetChipContainer"; spots: surface.insurance; origin: Qt.point(430, -110) }
     SpotButtons { objectName: "insBetButtonControl"; spots: surface.insurance }
 }

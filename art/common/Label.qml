@@ -12,6 +12,8 @@ TextField {
     property alias wrapMode: line.wrapMode
     property alias spacing: line.font.letterSpacing
     readonly property alias textWidth: line.contentWidth
+    // The width of the text at its full size.
+    readonly property alias naturalWidth: line.implicitWidth
 
     Text {
         id: line

@@ -214,22 +214,6 @@ TEST_F(BacaratTable, ALanguageWithoutTitlesPlaysOnWithoutItsCues) {
     EXPECT_THAT(heard, ElementsAre("player.mp3")) << "only the result has a voice in every language";
 }
 
-TEST_F(BacaratTable, AStackStaysClearOfTheCardsAbove) {
-    join("BA", "10", "10000");
-    deal(3, 101);
-    const QRectF cards =
-        item("baCardPanel/banker3").mapRectToScene(item("baCardPanel/banker3").boundingRect());
-    for (const double amount : {30.0, 9999.99}) {
-        SCOPED_TRACE(amount);
-        confirmAmounts({{"BankerAmt", amount}});
-        const auto& chips = named<game::control::ChipContainer>("Banker").chips();
-        ASSERT_GE(chips.size(), 2);
-        EXPECT_GE(chips.back()->mapToScene({}).y(), cards.bottom());
-        EXPECT_DOUBLE_EQ(chips[0]->y() - chips[1]->y(),
-                         chips.size() == 2 ? 12 : 18.0 / qreal(chips.size() - 1));
-    }
-}
-
 TEST_F(BacaratTable, EveryResultHasItsVoiceInMandarinToo) {
     startUp["lang"] = "G";
     join("BA");

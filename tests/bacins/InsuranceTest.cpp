@@ -1,4 +1,7 @@
+#include "platform/display/Art.h"
 #include "support/CardTables.h"
+
+#include <QFontMetricsF>
 
 namespace orvane::test {
 namespace {
@@ -52,6 +55,8 @@ TEST_F(InsurancePractice, InsuranceIsLostWhenTheInsuredSideWins) {
     EXPECT_EQ(stack("wonBanker"), 95);
     EXPECT_FALSE(isShown("wonInsBanker"));
     EXPECT_LT(item("insBetChipContainer/InsBanker").scale(), 1);
+    EXPECT_EQ(item("insBetChipContainer").mapFromItem(&item("insBetChipContainer/InsBanker"), {}),
+              QPointF(-15, -100));
     EXPECT_EQ(balanceText(), "10,065.00");
 }
 
@@ -127,6 +132,30 @@ TEST_F(InsuranceTable, ATapOverTheCapDropsTheWholeStake) {
     tap("btnConfirm");
     EXPECT_EQ(alertText(), shown("OverUserLowerLimit"));
     EXPECT_THAT(orders(), IsEmpty());
+}
+
+TEST_F(InsuranceTable, ALargeCapIsShownWholeCentredOnItsSpotAndClearOfItsChips) {
+    constexpr int captionSize = 16; // The theme's, the least that a caption may shrink to.
+    confirmAmounts({{"BankerAmt", 100000}});
+    offer("BI&1.5");
+    tapSpot("InsBanker");
+    shot("insurance-large-cap");
+
+    const auto box = [this](const QString& path) {
+        const QQuickItem& shown = item(path);
+        return shown.mapRectToScene(shown.boundingRect());
+    };
+    const QQuickItem& cap = item("insOdd/tfBanker");
+    ASSERT_EQ(cap.property("text").toString(), "$ 66666.67");
+    const qreal textWidth = cap.property("textWidth").toReal();
+    EXPECT_GE(textWidth,
+              QFontMetricsF(platform::art::font(captionSize, true)).horizontalAdvance("$ 66666.67"));
+    EXPECT_NEAR(cap.width(), textWidth, 0.5) << "sized to its text";
+    const QRectF shown = box("insOdd/tfBanker");
+    const QRectF spot = box("insBetButtonControl/InsBanker");
+    EXPECT_NEAR(shown.center().x(), spot.center().x(), 0.5);
+    EXPECT_TRUE(spot.contains(shown));
+    EXPECT_FALSE(shown.intersects(box("insBetChipContainer/InsBanker"))) << "the chips would cover it";
 }
 
 TEST_F(InsuranceTable, AStakeIsSentOnceWithoutAMinimumAndWithoutLeftoverMainChips) {

@@ -139,6 +139,7 @@ TEST_F(Desk, WinningsFlyInAndLostStakesAwayUntilTheNextRound) {
         "setTotalWLRoom",
         {R"({"Records":[{"BetCode":"?","WinAmt":1},{"BetCode":"babank","WinAmt":95},{"BetCode":"BaTie","WinAmt":-30}]#)"});
     const QPointF dealer = placeOf("wonBanker");
+    EXPECT_EQ(item("bacaratChipContainer").mapFromScene(dealer), QPointF(-15, -100)) << "in the video";
     advance(700ms);
     EXPECT_EQ(stack("wonBanker"), 95);
     EXPECT_EQ(placeOf("wonBanker"), placeOf("Banker"));

@@ -4,7 +4,7 @@ import "../control/card"
 
 BetSurface {
     height: 141
-    dealer: Qt.point(415, -57)
+    stacksAt: Qt.point(430, 43)
     spots: [
         { type: "Player", box: Qt.rect(-4, 0, 200, 135), tint: Theme.blue, emblem: "player", odds: "1 : 1",
           names: { E: "PLAYER", G: "闲", V: "NHÀ CON" } },

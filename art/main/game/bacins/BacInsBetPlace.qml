@@ -5,10 +5,10 @@ import "../control/card"
 
 BacaratSurface {
     id: surface
-    // Between the two hands of the card panel.
+    // Between the two hands of the card panel. Their seats are small, to leave the cap a row of its own.
     readonly property var insurance: [
-        { type: "InsPlayer", box: Qt.rect(295, -110, 133, 100), tint: Theme.blue, emblem: "shield", seatY: 7 },
-        { type: "InsBanker", box: Qt.rect(432, -110, 133, 100), tint: Theme.red, emblem: "shield", seatY: 7 }
+        { type: "InsPlayer", box: Qt.rect(295, -110, 133, 100), tint: Theme.blue, emblem: "shield", seatY: 7, chip: 44 },
+        { type: "InsBanker", box: Qt.rect(432, -110, 133, 100), tint: Theme.red, emblem: "shield", seatY: 7, chip: 44 }
     ]
 
     markersName: "bacInsResultControl"
@@ -30,6 +30,7 @@ BacaratSurface {
         InsOddSide { modelData: surface.insurance[0]; titlePrefix: "pOddTitle"; capName: "tfPlayer" }
         InsOddSide { modelData: surface.insurance[1]; titlePrefix: "bOddTitle"; capName: "tfBanker" }
     }
-    SpotStacks { objectName: "insBetChipContainer"; spots: surface.insurance; dealer: Qt.point(415, -210) }
+    // Their origin is at the middle of their top edge.
+    SpotStacks { objectName: "insBetChipContainer"; spots: surface.insurance; origin: Qt.point(430, -110) }
     SpotButtons { objectName: "insBetButtonControl"; spots: surface.insurance }
 }

@@ -4,7 +4,7 @@ import "../control/card"
 
 BetSurface {
     height: 134
-    dealer: Qt.point(415, -89)
+    stacksAt: Qt.point(430, 11)
     markersName: "draTigResultControl"
     stacksName: "draTigChipContainer"
     buttonsName: "draTigBetButtonControl"

@@ -16,7 +16,6 @@ BacInsBetPlace::BacInsBetPlace(SoundManager& sounds)
     assemble(wrap<BacInsBetButtonControl>("bacInsBetButtonControl"),
              wrap<BacInsBetChipContainer>("bacInsBetChipContainer", sounds), bacInsResultControl);
     routeTaps(insBetButtonControl, insBetChipContainer);
-    insBetChipContainer.setTallestRise(tallestRise);
     resetInsurance();
 }
 

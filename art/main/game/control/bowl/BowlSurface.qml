@@ -6,8 +6,8 @@ Item {
     id: surface
 
     // Each spot has a `name`, a `box`, a `tint`, its `odds`, its `titles` by language letter, the name of
-    // its `pool` field and the centre of its `stack` within the box. The title heads the box, or
-    // stands large beside the stack of a `major` spot.
+    // its `pool` field and the centre of its `stack` within the box; a `major` spot has a large title.
+    // SpotPlan places the title and gives the stack its room.
     property var spots
     // Draws what the spot `modelData` stands for, in the spot's own coordinates.
     property Component emblem
@@ -78,9 +78,9 @@ Item {
             Repeater {
                 model: surface.spots
                 Label {
-                    x: modelData.box.x + 8; y: modelData.box.y + 3
-                    width: modelData.major ? modelData.stack.x - surface.chipSize : modelData.box.width - 16
-                    height: modelData.major ? modelData.box.height - surface.footer : 26
+                    readonly property SpotPlan plan: SpotPlan { spot: modelData; chipSize: surface.chipSize; footer: surface.footer }
+                    x: modelData.box.x + plan.titleBox.x; y: modelData.box.y + plan.titleBox.y
+                    width: plan.titleBox.width; height: plan.titleBox.height
                     size: modelData.major ? Theme.display : Theme.body
                     text: modelData.titles[titles.letter]; bold: true; spacing: 1
                 }
@@ -110,6 +110,8 @@ Item {
         Repeater {
             model: surface.spots
             Item {
+                readonly property SpotPlan plan: SpotPlan { spot: modelData; chipSize: surface.chipSize; footer: surface.footer }
+                readonly property real room: plan.stackRoom
                 objectName: modelData.name
                 x: modelData.box.x + modelData.stack.x - width / 2 - surface.stacksAt.x
                 y: modelData.box.y + modelData.stack.y - height / 2 - surface.stacksAt.y

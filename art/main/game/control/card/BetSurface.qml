@@ -6,7 +6,8 @@ Item {
     id: surface
     // As SpotShape describes them.
     property var spots
-    property point dealer
+    // The origin of the stacks, from which winnings fly.
+    property point stacksAt
     property alias markersName: markers.objectName
     property alias stacksName: stacks.objectName
     property alias buttonsName: buttons.objectName
@@ -53,6 +54,6 @@ Item {
             }
         }
     }
-    SpotStacks { id: stacks; spots: surface.spots; dealer: surface.dealer }
+    SpotStacks { id: stacks; spots: surface.spots; origin: surface.stacksAt }
     SpotButtons { id: buttons; spots: surface.spots }
 }

@@ -4,11 +4,11 @@ import Orvane
 // Where a bet spot lies, and where its chips, name and odds stand in it. A tall spot has its chips over
 // the texts; a flat one has them side by side.
 Item {
-    // type, box, tint, emblem, odds and names; if wanted, mirrored, seatY and a mascot.
+    // type, box, tint, emblem, odds and names; if wanted, mirrored, seatY, the seat's size and a mascot.
     required property var modelData
     readonly property var spot: modelData
     readonly property bool tall: height > 100
-    readonly property real chip: 59
+    readonly property real chip: spot.chip ?? 59
     readonly property real pad: spot.mascot ? 20 : 7
     readonly property rect seat: tall ? Qt.rect((width - chip) / 2, 9, chip, chip)
                                       : Qt.rect(spot.mirrored ? pad : width - chip - pad, spot.seatY ?? (height - chip) / 2, chip, chip)

@@ -31,7 +31,13 @@ void BetPlace::assemble(BetButtonControl& buttons, GameChipContainer& stacks, Re
     routeTaps(buttons, stacks);
 }
 
+void BetPlace::fitStacksUnder(const QQuickItem& row) const {
+    for (GameChipContainer* stacks : allStacks)
+        stacks->fitUnder(row);
+}
+
 void BetPlace::routeTaps(const BetButtonControl& from, GameChipContainer& to) {
+    allStacks.push_back(&to);
     connect(&from, &BetButtonControl::eBetType, this, [this, &to](const QString& type) {
         if (chipValue)
             to.viewBetChip(type, maxBet, *chipValue);

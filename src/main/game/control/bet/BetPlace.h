@@ -38,6 +38,8 @@ public:
     BetButtonControl& buttons() const { return *mainButtons; }
     GameChipContainer& stacks() const { return *mainStacks; }
     ResultMarkers& markers() const { return *mainMarkers; }
+    /// Fits the stacks of all its spots under a row of panels; see `GameChipContainer::fitUnder`.
+    void fitStacksUnder(const QQuickItem& row) const;
 
 protected:
     void assemble(BetButtonControl& buttons, GameChipContainer& stacks, ResultMarkers& markers);
@@ -48,6 +50,7 @@ private:
     BetButtonControl* mainButtons = nullptr;
     GameChipContainer* mainStacks = nullptr;
     ResultMarkers* mainMarkers = nullptr;
+    std::vector<GameChipContainer*> allStacks;
     std::optional<double> chipValue;
     double maxBet = 0;
 };

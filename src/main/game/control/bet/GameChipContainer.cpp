@@ -16,16 +16,26 @@ GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, cons
     : Clip(art), sounds(sounds), mapBetCode(std::move(codes)) {
     const bool paysByBetCode = mapBetCode.empty();
     for (const Spot& spot : spots) {
-        betConfirmArray.push_back({spot, &mount<ChipContainer>(spot.type), {}});
+        ChipContainer& stack = mount<ChipContainer>(spot.type);
+        if (const QVariant room = stack.parentItem()->property("room"); room.isValid())
+            stack.setRoom(room.toReal());
+        betConfirmArray.push_back({spot, &stack, {}});
         if (paysByBetCode)
             mapBetCode.push_back({spot.type, spot.betCode});
     }
     sounds.load("AddChip", soundFile("add_chips.mp3"));
 }
 
-void GameChipContainer::setTallestRise(qreal rise) {
-    for (const Row& row : betConfirmArray)
-        row.stack->tallestRise = rise;
+void GameChipContainer::fitUnder(const QQuickItem& row) {
+    for (const Row& each : betConfirmArray) {
+        ChipContainer& stack = *each.stack;
+        // The lowest chip stands at the top of the stack's own box.
+        const QRectF panels = stack.mapRectFromItem(&row, row.boundingRect());
+        if (panels.bottom() <= 0)
+            stack.setRoom(std::min(stack.room(), -panels.bottom()));
+        else if (panels.top() <= 0)
+            stack.setRoom(std::min(stack.room(), -panels.top()));
+    }
 }
 
 void GameChipContainer::viewBetChip(const QString& type, double maxBet, double chipValue) {
@@ -152,7 +162,7 @@ void GameChipContainer::payOut(const ChipContainer& spot, double amount) {
     won.setObjectName("won" + spot.objectName());
     won.setParentItem(this);
     won.setSize(spot.size());
-    won.tallestRise = spot.tallestRise;
+    won.setRoom(spot.room());
     won.changeChips(amount, 0);
     platform::Pose{mapFromItem(&part("dealer"), {}), scaleAtDealer}.applyTo(won);
     flights.emplace_back(scope()).move(won, {mapFromItem(spot.parentItem(), {})}, flight);

@@ -13,7 +13,8 @@ namespace orvane::game::control {
 /// so what is sent cannot differ from what is shown.
 ///
 /// Its art has a placeholder for each spot, named by its type and as large as a chip, and, where bets are
-/// paid out, the point `dealer` that winnings come from and lost stakes go to.
+/// paid out, the point `dealer` that winnings come from and lost stakes go to. A placeholder's `room`, where
+/// the art gives one, is how far its stack may rise (see `ChipContainer::room`); winnings keep to it too.
 class GameChipContainer : public Clip {
     Q_OBJECT
 
@@ -32,8 +33,9 @@ public:
     void rebet(const BetAmtList& saved);
     /// Drops what is pending; confirmed stacks stay.
     void clearBet();
-    /// Keeps every stack, winnings included, within this height above its lowest chip.
-    void setTallestRise(qreal rise);
+    /// Fits the stacks under `row`, a row of panels across the table: a stack below it ends beneath it, and
+    /// one that stands in the row, on a spot between its panels, ends at the row's top.
+    void fitUnder(const QQuickItem& row);
     /// Empties every spot, forgets the confirmed amounts and takes back what has flown.
     void newBet();
     void setBetAmt(const BetAmtList& list);

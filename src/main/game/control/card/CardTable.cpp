@@ -32,12 +32,13 @@ void CardTable::use(CardPanel& panel) {
 void CardTable::use(CardBetPlace& surface) {
     TableScreen::use(surface);
     surface.setLanguage(resource().lang);
-    surface.stacks().setTallestRise(CardBetPlace::tallestRise);
     resultControl = &surface.resultControl();
     listen(*resultControl, &SpokenResult::ePlaySoundComplete, [this] { playResultCue(); });
 }
 
 void CardTable::joinTable() {
+    // The panels stand where they stay, so the stacks can take their room: no stack reaches the cards.
+    betPlace->fitStacksUnder(*cardPanel);
     link().getTableList(resource().filter);
     TableScreen::joinTable();
 

@@ -19,16 +19,26 @@ void ChipContainer::changeChips(double betConfirm, double betCurrent) {
         drawChips(ChipData::stackFor(betTotal()));
 }
 
+void ChipContainer::setRoom(qreal rise) {
+    headroom = std::max(rise, qreal(0));
+    stackUp();
+}
+
 void ChipContainer::drawChips(const std::vector<int>& chipIds) {
     stack.clear();
-    const qreal steps = std::max(qreal(chipIds.size()) - 1, qreal(1));
-    const qreal pitch = std::min(chipPitch, tallestRise / steps);
     for (const int id : chipIds) {
-        auto chip = std::make_unique<ItemChip>(id, libs::numberText(ChipData::chipValueArr.at(id)), width());
-        chip->setY(-pitch * qreal(stack.size()));
-        chip->setParentItem(this);
-        stack.push_back(std::move(chip));
+        auto& chip = *stack.emplace_back(
+            std::make_unique<ItemChip>(id, libs::numberText(ChipData::chipValueArr.at(id)), width()));
+        chip.setParentItem(this);
     }
+    stackUp();
+}
+
+void ChipContainer::stackUp() {
+    const qreal steps = std::max(qreal(stack.size()) - 1, qreal(1));
+    const qreal pitch = std::min(chipPitch, headroom / steps);
+    for (std::size_t j = 0; j < stack.size(); ++j)
+        stack[j]->setY(-pitch * qreal(j));
 }
 
 } // namespace orvane::game::control

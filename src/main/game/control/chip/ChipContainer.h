@@ -25,15 +25,20 @@ public:
 
     /// How far each chip stands above the one beneath.
     static constexpr qreal chipPitch = 12;
-    /// How far the top chip may stand above the lowest. A taller stack closes up to stay within it.
-    qreal tallestRise = std::numeric_limits<qreal>::infinity();
+
+    /// How far the top chip may stand above the lowest: the room that the spot leaves its stack. A stack
+    /// that fits keeps the chip pitch; a taller one closes up just enough to end at the room's edge.
+    qreal room() const { return headroom; }
+    void setRoom(qreal rise);
 
 private:
     void drawChips(const std::vector<int>& chipIds);
+    void stackUp();
 
     double confirmed = 0;
     double pending = 0;
     std::vector<std::unique_ptr<ItemChip>> stack;
+    qreal headroom = std::numeric_limits<qreal>::infinity();
 };
 
 } // namespace orvane::game::control

@@ -6,11 +6,6 @@
 
 namespace orvane::game::roulette {
 
-namespace {
-/// Positions lie half a cell apart, so a tall stack closes up rather than cover its neighbours' print.
-constexpr qreal tallestRise = 18;
-} // namespace
-
 RoBetButtonControl::RoBetButtonControl(QQuickItem& art) : BetButtonControl(art) {
     QQuickItem& touched = part("touched");
     for (const control::Button* button : partsOf<control::Button>()) {
@@ -22,9 +17,7 @@ RoBetButtonControl::RoBetButtonControl(QQuickItem& art) : BetButtonControl(art) 
 }
 
 RoChipContainerControl::RoChipContainerControl(QQuickItem& art, control::SoundManager& sounds)
-    : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {
-    setTallestRise(tallestRise);
-}
+    : GameChipContainer(art, sounds, RoMapBetCode::getArray()) {}
 
 void RoHighLightControl::viewResult(const QString& result) {
     initialize(false);

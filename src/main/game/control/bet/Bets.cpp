@@ -42,13 +42,6 @@ QString BetOrder::amounts() const {
     return joined(stakes, &Stake::amount);
 }
 
-double BetOrder::getTotalBetAmount() const {
-    double sum = 0;
-    for (const Stake& stake : stakes)
-        sum += libs::toNumber(stake.amount);
-    return roundToCents(sum);
-}
-
 bool BetOrder::checkMinBet(double minimum) const {
     return std::ranges::none_of(stakes,
                                 [=](const Stake& stake) { return libs::toNumber(stake.amount) < minimum; });

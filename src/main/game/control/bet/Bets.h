@@ -34,7 +34,6 @@ struct BetOrder {
 
     QString codes() const;
     QString amounts() const;
-    double getTotalBetAmount() const;
     /// Whether every stake reaches `minimum`.
     bool checkMinBet(double minimum) const;
 };

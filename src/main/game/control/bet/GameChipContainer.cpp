@@ -16,7 +16,7 @@ GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, cons
     : Clip(art), sounds(sounds), mapBetCode(std::move(codes)) {
     const bool paysByBetCode = mapBetCode.empty();
     for (const Spot& spot : spots) {
-        ChipContainer& stack = mount<ChipContainer>(spot.type);
+        auto& stack = mount<ChipContainer>(spot.type);
         if (const QVariant room = stack.parentItem()->property("room"); room.isValid())
             stack.setRoom(room.toReal());
         betConfirmArray.push_back({spot, &stack, {}});

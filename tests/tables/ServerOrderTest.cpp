@@ -27,8 +27,8 @@ protected:
     const Game::Spot& spot = game.spots.first();
 };
 
-TEST_P(ServerOrder, ABetInFlightIsCountedOnce) {
-    enum class Step { ListWithIt, ListWithoutIt, Answer };
+TEST_P(ServerOrder, ABetInFlightIsCountedOnceAndOutlastsTheStop) {
+    enum class Step { ListWithIt, ListWithoutIt, Stop, Answer };
     const struct {
         const char* order;
         std::vector<Step> steps;
@@ -37,6 +37,7 @@ TEST_P(ServerOrder, ABetInFlightIsCountedOnce) {
         {"a list that lacks it, then the answer", {Step::ListWithoutIt, Step::Answer, Step::ListWithIt}},
         {"the answer, then the list", {Step::Answer, Step::ListWithIt}},
         {"no answer at all", {Step::ListWithIt, Step::ListWithIt}},
+        {"the stop, then the answer", {Step::Stop, Step::ListWithoutIt, Step::Answer, Step::ListWithIt}},
     };
     for (const auto& [order, steps] : cases) {
         SCOPED_TRACE(order);
@@ -46,7 +47,10 @@ TEST_P(ServerOrder, ABetInFlightIsCountedOnce) {
                 answer();
                 continue;
             }
-            listAmounts(step == Step::ListWithIt ? 100 : 0);
+            if (step == Step::Stop)
+                stopBetting();
+            else
+                listAmounts(step == Step::ListWithIt ? 100 : 0);
             EXPECT_EQ(stack(spot.type), 100);
             EXPECT_EQ(betAmount(), "100");
         }

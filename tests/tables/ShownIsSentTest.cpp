@@ -7,6 +7,7 @@ namespace {
 
 using Amounts = QMap<QString, double>;
 using game::control::ChipContainer;
+using game::control::GameChipContainer;
 using game::control::roundToCents;
 
 constexpr double minimum = 10;
@@ -22,6 +23,7 @@ protected:
             return onNewWindow();
         case 1:
             stopBetting();
+            expectOnlyWhatWasSentInFlight();
             return expectNothingPending();
         case 2:
             return advance(Millis(random.bounded(4000)));
@@ -109,20 +111,54 @@ protected:
 
         tap("btnConfirm");
         ASSERT_EQ(takeSent(), expected);
+        if (!expected.isEmpty())
+            noteShownWhenSent(expected);
         awaitingAnswer = awaitingAnswer || !expected.isEmpty();
         ordersSent += expected.isEmpty() ? 0 : 1;
     }
 
-    /// By bet code, what the stacks show beyond the confirmed amounts.
-    Amounts pending(bool insurance) {
+    /// By bet code, what the stacks show beyond the confirmed amounts, and is not part of an order that is
+    /// out: that stays in view until its answer.
+    Amounts pending(bool insurance, bool sent = false) {
         Amounts amounts;
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
             const double beyond = roundToCents(shownStack.betTotal() - shownStack.betConfirm());
-            if (beyond != 0 && spot.type.startsWith("Ins") == insurance)
+            if (beyond != 0 && spot.type.startsWith("Ins") == insurance &&
+                holderOf(shownStack).awaitsAnswer() == sent)
                 amounts[spot.betCode] = beyond;
         }
         return amounts;
+    }
+
+    static const GameChipContainer& holderOf(const ChipContainer& stack) {
+        for (const QQuickItem* above = stack.parentItem(); above; above = above->parentItem()) {
+            if (const auto* holder = dynamic_cast<const GameChipContainer*>(above))
+                return *holder;
+        }
+        throw std::runtime_error("A stack outside a chip container");
+    }
+
+    /// An order that is out shows on its own spots what they showed when it went out, or what has been
+    /// confirmed since.
+    void expectOnlyWhatWasSentInFlight() {
+        for (const Game::Spot& spot : game.spots) {
+            const auto& shownStack = named<ChipContainer>(spot.type);
+            if (!holderOf(shownStack).awaitsAnswer() || shownStack.betTotal() == shownStack.betConfirm())
+                continue;
+            EXPECT_TRUE(shownWhenSent.contains(spot.betCode)) << spot.type.toStdString();
+            EXPECT_LE(shownStack.betTotal(),
+                      std::max(shownStack.betConfirm(), shownWhenSent.value(spot.betCode)))
+                << spot.type.toStdString();
+        }
+    }
+
+    void noteShownWhenSent(const Amounts& sent) {
+        shownWhenSent.clear();
+        for (const Game::Spot& spot : game.spots) {
+            if (sent.contains(spot.betCode))
+                shownWhenSent[spot.betCode] = named<ChipContainer>(spot.type).betTotal();
+        }
     }
 
     Amounts takeSent() {
@@ -153,6 +189,8 @@ protected:
     const Game& game = GetParam();
     QRandomGenerator random{20'261'226};
     Amounts listed;
+    /// By bet code, of the last order that went out.
+    Amounts shownWhenSent;
     bool awaitingAnswer = false;
     int ordersSent = 0;
 };

@@ -56,7 +56,8 @@ void BettingDesk::openSideWindow() {
 
 void BettingDesk::closeWindow() {
     inSideWindow = false;
-    dropPending();
+    // A server often stops betting before it answers the last order, which it may well have taken.
+    dropUnsent();
     showControls(false);
     panels.surface.buttons().initialize(false);
 }
@@ -203,10 +204,8 @@ void BettingDesk::dropPending() {
 }
 
 void BettingDesk::dropUnsent() {
-    for (GameChipContainer* stacks : allStacks()) {
-        if (!stacks->awaitsAnswer())
-            stacks->clearBet();
-    }
+    for (GameChipContainer* stacks : allStacks())
+        stacks->clearUnsent();
 }
 
 void BettingDesk::showControls(bool visible) {

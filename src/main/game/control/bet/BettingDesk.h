@@ -54,7 +54,7 @@ public:
     void openWindow();
     /// Shows the chips and the bar for the side bets, without the main spots.
     void openSideWindow();
-    /// What was not confirmed is dropped.
+    /// What was not confirmed is dropped; an order that is out stays in view until its answer.
     void closeWindow();
     void askConfirmedAmounts();
 

@@ -76,6 +76,16 @@ void GameChipContainer::clearBet() {
     emit eBetValue();
 }
 
+void GameChipContainer::clearUnsent() {
+    if (!sent)
+        return clearBet();
+    for (Row& row : betConfirmArray) {
+        row.addedSinceSent = 0;
+        row.stack->changeChips(row.stack->betConfirm(), inFlight(row, row.stack->betConfirm()));
+    }
+    emit eBetValue();
+}
+
 void GameChipContainer::newBet() {
     endFlights();
     setBetAmt({});
@@ -88,7 +98,7 @@ void GameChipContainer::setBetAmt(const BetAmtList& list) {
     for (const Row& row : betConfirmArray) {
         const double confirmed = list.amountOn(row.spot);
         const double pending =
-            sent ? std::max(roundToCents(row.shownWhenSent - confirmed), 0.0) : row.stack->betCurrent();
+            sent ? roundToCents(inFlight(row, confirmed) + row.addedSinceSent) : row.stack->betCurrent();
         row.stack->changeChips(confirmed, pending);
     }
 }
@@ -99,8 +109,15 @@ BetOrder GameChipContainer::order() const {
 
 void GameChipContainer::markSent() {
     sent = true;
-    for (Row& row : betConfirmArray)
-        row.shownWhenSent = row.stack->betTotal();
+    for (Row& row : betConfirmArray) {
+        // A spot outside the order follows the lists.
+        row.shownWhenSent = row.stack->betCurrent() > 0 ? row.stack->betTotal() : 0;
+        row.addedSinceSent = 0;
+    }
+}
+
+double GameChipContainer::inFlight(const Row& row, double confirmed) {
+    return std::max(roundToCents(row.shownWhenSent - confirmed), 0.0);
 }
 
 double GameChipContainer::confirmedTotal() const {
@@ -135,8 +152,10 @@ GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
 void GameChipContainer::setPending(Row& row, const QString& amount) {
     row.betAmount = amount;
     row.stack->changeChips(row.stack->betConfirm(), libs::toNumber(amount));
-    if (sent)
-        row.shownWhenSent = row.stack->betTotal();
+    if (sent) {
+        const double sentPart = inFlight(row, row.stack->betConfirm());
+        row.addedSinceSent = std::max(roundToCents(row.stack->betCurrent() - sentPart), 0.0);
+    }
 }
 
 void GameChipContainer::getWinLoseAmt(const std::vector<WinLose>& list) {

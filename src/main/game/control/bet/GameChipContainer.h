@@ -33,6 +33,8 @@ public:
     void rebet(const BetAmtList& saved);
     /// Drops what is pending; confirmed stacks stay.
     void clearBet();
+    /// Drops what is pending but an order that is out.
+    void clearUnsent();
     /// Fits the stacks under `row`, a row of panels across the table: a stack below it ends beneath it, and
     /// one that stands in the row, on a spot between its panels, ends at the row's top.
     void fitUnder(const QQuickItem& row);
@@ -66,8 +68,9 @@ protected:
         ChipContainer* stack;
         /// The pending amount as it will be sent.
         QString betAmount;
-        /// While an order is out: what the spot showed when it went out, with what was added since.
+        /// While an order is out: what the spot showed when it went out, and what was added since.
         double shownWhenSent = 0;
+        double addedSinceSent = 0;
     };
 
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
@@ -78,6 +81,8 @@ private:
     Row* rowOf(const QString& type);
     BetOrder pendingStakes() const;
     void setPending(Row& row, const QString& amount);
+    /// What the spot shows of the order that is out, beyond `confirmed`.
+    static double inFlight(const Row& row, double confirmed);
     void payOut(const ChipContainer& spot, double amount);
     void sweep(ChipContainer& spot);
     void endFlights();

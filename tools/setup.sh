@@ -19,9 +19,11 @@ elif [[ ${1-} == --fuzz ]]; then
 fi
 font_package=source-sans-pro@2.45.0
 fonts=(SourceSansPro-Regular.ttf SourceSansPro-Semibold.ttf SourceSansPro-Bold.ttf)
-# A second streaming server that the tests play from, beside nginx. It needs Node.js 20.
+# A second streaming server that the tests play from, beside nginx. It needs Node.js 20, which Debian 12
+# does not have: where the system's Node.js is older, one from the npm registry runs it.
 media_server=node-media-server
 media_server_version=4.4.3
+media_node_version=20.19.5
 peers=build/peers
 
 has_fonts() {
@@ -33,8 +35,17 @@ is_debian_12() {
 }
 
 has_media_server() {
-    [[ ${1-} != --tests ]] ||
-        grep -qF "\"version\": \"$media_server_version\"" "$peers/node_modules/$media_server/package.json" 2>/dev/null
+    [[ ${1-} != --tests ]] || {
+        grep -qF "\"version\": \"$media_server_version\"" "$peers/node_modules/$media_server/package.json" 2>/dev/null &&
+            { has_new_node || [[ -x $peers/node_modules/.bin/node ]]; }
+    }
+}
+
+has_new_node() {
+    local version
+    version=$(node --version 2>/dev/null) || return 1
+    version=${version#v}
+    ((${version%%.*} >= 20))
 }
 
 install_packages() {
@@ -61,8 +72,17 @@ install_fonts() {
 }
 
 install_media_server() {
+    local wanted=("$media_server@$media_server_version")
+    has_new_node || wanted+=("node-linux-$(node_architecture)@$media_node_version")
     mkdir -p "$peers"
-    npm install --silent --no-audit --no-fund --save-exact --prefix "$peers" "$media_server@$media_server_version"
+    npm install --silent --no-audit --no-fund --save-exact --prefix "$peers" "${wanted[@]}"
+}
+
+node_architecture() {
+    case $(uname -m) in
+    aarch64) echo arm64 ;;
+    *) echo x64 ;;
+    esac
 }
 
 if is_debian_12; then

@@ -3,6 +3,7 @@
 #include "support/Events.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -32,6 +33,8 @@ rtmp {
 )";
 
 constexpr auto nodeMediaServer = ORVANE_SOURCE_DIR "/build/peers/node_modules/node-media-server/bin/app.js";
+/// Where the system's Node.js is too old for it, the set-up puts one beside it.
+constexpr auto nodeBesideIt = ORVANE_SOURCE_DIR "/build/peers/node_modules/.bin/node";
 
 quint16 freePort() {
     QTcpServer probe;
@@ -75,7 +78,8 @@ void StreamingServer::start() {
         server.start(QStandardPaths::findExecutable("nginx", {"/usr/sbin", "/usr/bin"}),
                      {"-p", folder.path(), "-c", "server.conf", "-e", "stderr"});
     } else {
-        server.start("node", {nodeMediaServer, "--config", folder.filePath("server.conf"), "--no-admin"});
+        server.start(QFileInfo::exists(nodeBesideIt) ? nodeBesideIt : "node",
+                     {nodeMediaServer, "--config", folder.filePath("server.conf"), "--no-admin"});
     }
     const auto isListening = [this] {
         QTcpSocket probe;

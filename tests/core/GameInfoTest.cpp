@@ -114,6 +114,29 @@ TEST(GameInfo, AnAskReplacesTheGridsButNotTheBeads) {
     EXPECT_EQ(info.gameRouteType3, "new");
 }
 
+TEST(GameInfo, AStatusWithoutABigRoadKeepsTheDealtOneAndNeverTheAsked) {
+    for (const bool dragonTiger : {false, true}) {
+        SCOPED_TRACE(dragonTiger ? "Dragon Tiger" : "Baccarat");
+        GameInfo info;
+        const auto setStatus = [&](const QString& status) {
+            dragonTiger ? info.setGameInfoDT(status, "7") : info.setGameInfoBA(status, "7");
+        };
+        setStatus(cardHeader + "001"
+                               "10"
+                               "001.100"
+                               "old");
+        info.setAskRoute("0"
+                         "001"
+                         "10"
+                         "002.100210");
+        setStatus(cardHeader + "002"
+                               "1020");
+
+        EXPECT_THAT(info.gameRouteType1, ElementsAre("10", "20"));
+        EXPECT_THAT(info.gameRouteType2, ElementsAre(RouteCell{"1", dragonTiger ? "" : "0", "0", true}));
+    }
+}
+
 TEST(GameInfo, AFutureRouteNamesTheLatestCodeOfEachSection) {
     const QString start = "0"
                           "001"

@@ -24,18 +24,12 @@ QString latestCodes(const QString& derivedText) {
 
 void GameInfo::setGameInfoBA(const QString& status, const QString& tableId) {
     setHeader(status, tableId);
-    const CardRoads roads = CardRoads::ofStatus(status);
-    gameRouteType1 = pairsOf(roads.beads);
-    setGrids(roads);
+    setCardRoads(status, true);
 }
 
 void GameInfo::setGameInfoDT(const QString& status, const QString& tableId) {
-    setGameInfoBA(status, tableId);
-    if (CardRoads::ofStatus(status).bigRoadBlock.isEmpty())
-        return;
-    // The game has no pairs to mark.
-    for (RouteCell& cell : gameRouteType2)
-        cell.twoDigit.clear();
+    setHeader(status, tableId);
+    setCardRoads(status, false);
 }
 
 void GameInfo::setGameInfoSD(const QString& status, const QString& tableId) {
@@ -54,7 +48,10 @@ void GameInfo::setGameInfoRO(const QString& status, const QString& tableId) {
 }
 
 void GameInfo::setAskRoute(const QString& reply) {
-    setGrids(CardRoads::ofAskReply(reply));
+    const CardRoads roads = CardRoads::ofAskReply(reply);
+    if (!roads.bigRoadBlock.isEmpty())
+        gameRouteType2 = bigRoadCells(roads.bigRoadBlock);
+    gameRouteType3 = roads.derivedText;
 }
 
 void GameInfo::setFutureRoute(const QString& type, const QString& reply) {
@@ -70,9 +67,18 @@ void GameInfo::setHeader(const QString& status, const QString& tableId) {
     gameSet = toInt(slice(status, 25, 3));
 }
 
-void GameInfo::setGrids(const CardRoads& roads) {
-    if (!roads.bigRoadBlock.isEmpty())
-        gameRouteType2 = bigRoadCells(roads.bigRoadBlock);
+void GameInfo::setCardRoads(const QString& status, bool marksPairs) {
+    const CardRoads roads = CardRoads::ofStatus(status);
+    gameRouteType1 = pairsOf(roads.beads);
+    if (!roads.bigRoadBlock.isEmpty()) {
+        statusBigRoad = bigRoadCells(roads.bigRoadBlock);
+        // Dragon Tiger has no pairs to mark.
+        if (!marksPairs) {
+            for (RouteCell& cell : statusBigRoad)
+                cell.twoDigit.clear();
+        }
+    }
+    gameRouteType2 = statusBigRoad;
     gameRouteType3 = roads.derivedText;
 }
 

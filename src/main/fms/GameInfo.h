@@ -40,7 +40,11 @@ struct GameInfo {
 
 private:
     void setHeader(const QString& status, const QString& tableId);
-    void setGrids(const CardRoads& roads);
+    void setCardRoads(const QString& status, bool marksPairs);
+
+    /// The big road of the latest table status. An ask rewrites `gameRouteType2` with a hand that was never
+    /// dealt, so a status that brings no big road falls back on this one.
+    RouteGrid statusBigRoad;
 };
 
 } // namespace orvane::fms

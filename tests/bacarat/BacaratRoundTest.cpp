@@ -183,6 +183,7 @@ TEST_F(BacaratTable, TheNetResultIsShownAndChoosesTheVoiceAfterTheResult) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
         startBetting();
+        stopBetting();
         heard.clear();
         send("showGameResult", {"0200"});
         send("memberCurrWinLose", {'0' + QString(each.text)});

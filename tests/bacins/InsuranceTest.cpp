@@ -215,6 +215,77 @@ TEST_F(InsuranceTable, TheWindowsEndDropsTheStakeAndKeepsCardsAndOdds) {
     EXPECT_EQ(caps(), "|");
 }
 
+/// A main order that went out in the last second of betting is often answered in the insurance window.
+class InsuranceWindow : public InsuranceTable {
+protected:
+    InsuranceWindow() { playUpToTheWindow(); }
+
+    /// Banker 100 confirmed, and 50 on Player out when the insurance window opens.
+    void playUpToTheWindow() {
+        startBetting();
+        confirmAmounts({{"BankerAmt", 100}});
+        tapSpot("Player", 5);
+        tap("btnConfirm");
+        stopBetting();
+        offer("BI&2");
+        server.table().takeCalls();
+    }
+
+    void answer() { send("setPlaceBet", {"0"}); }
+};
+
+TEST_F(InsuranceWindow, TheMainAnswerSettlesOnlyTheMainOrder) {
+    for (const bool insuranceSent : {false, true}) {
+        SCOPED_TRACE(insuranceSent ? "insurance out" : "insurance laid");
+        tapSpot("InsBanker");
+        if (insuranceSent)
+            tap("btnConfirm");
+        answer();
+        EXPECT_EQ(stack("Player"), 0);
+        EXPECT_EQ(stack("InsBanker"), 10);
+        EXPECT_EQ(betAmount(), "110");
+
+        tap("btnConfirm");
+        EXPECT_THAT(orders(), ElementsAre("BI 10"));
+        answer();
+        EXPECT_EQ(stack("InsBanker"), 0);
+
+        playUpToTheWindow();
+    }
+}
+
+TEST_F(InsuranceWindow, ClearTakesBackOnlyTheInsurance) {
+    tapSpot("InsBanker");
+    tap("btnClear");
+    EXPECT_EQ(stack("InsBanker"), 0);
+    EXPECT_EQ(stack("Player"), 50);
+    EXPECT_EQ(betAmount(), "150");
+}
+
+TEST_F(InsuranceWindow, MainAmountsThatComeInTheWindowOpenTheSpotOfTheirSide) {
+    confirmAmounts({});
+    offer("BI&2");
+    EXPECT_FALSE(takesChips("InsBanker"));
+
+    answer();
+    confirmAmounts({{"BankerAmt", 100}, {"PlayerAmt", 50}});
+    EXPECT_TRUE(takesChips("InsBanker"));
+    EXPECT_EQ(caps(), "|$ 50");
+
+    placeAndConfirm("InsBanker");
+    confirmAmounts({{"BankerAmt", 100}, {"PlayerAmt", 50}, {"BankerInsAmt", 10}});
+    EXPECT_FALSE(takesChips("InsBanker")) << "once its order is out";
+}
+
+TEST_F(InsuranceWindow, AResultEndsTheWindowIfItsStopNeverCame) {
+    tapSpot("InsBanker");
+    send("showGameResult", {"0201"});
+    EXPECT_FALSE(takesBets());
+    EXPECT_FALSE(takesChips("InsBanker"));
+    EXPECT_EQ(stack("InsBanker"), 0);
+    EXPECT_EQ(caps(), "|");
+}
+
 TEST_F(InsuranceTable, AWindowLeftOpenTakesNoChipsInTheNextRound) {
     confirmAmounts({{"BankerAmt", 100}});
     offer("BI&3");

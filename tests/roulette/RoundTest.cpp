@@ -166,15 +166,6 @@ TEST_F(RouletteRound, AResetStillPendingRunsBeforeTheNextWindowAndNotInIt) {
     EXPECT_THAT(orders(), ElementsAre("RoS0,RoRZ 10,30"));
 }
 
-TEST_F(RouletteRound, AResultThatComesLateDoesNotCloseTheOpenWindow) {
-    sitDown();
-    startBetting();
-    showResult("12");
-    advance(5s);
-    placeAndConfirm("num0");
-    EXPECT_THAT(orders(), ElementsAre("RoS0 10"));
-}
-
 TEST_F(RouletteRound, AMemberResultAfterTheNumberVoiceIsShownButNotSpoken) {
     sitDown();
     showResult("05");

@@ -22,6 +22,11 @@ protected:
 
     void listAmounts(double onSpot) { confirmAmounts(game.amountsReply({{spot.type, onSpot}})); }
     void answer() { send("setPlaceBet", {"0"}); }
+    void showResult() { send("showGameResult", {game.resultText}); }
+    void expectStaked(double amount) {
+        EXPECT_EQ(stack(spot.type), amount);
+        EXPECT_EQ(betAmount(), QString::number(amount));
+    }
 
     const Game& game = GetParam();
     const Game::Spot& spot = game.spots.first();
@@ -83,6 +88,125 @@ TEST_P(ServerOrder, BettingEndsInTheStatusLineWhetherTheStopOrTheCountDownComesF
             EXPECT_FALSE(takesBets());
             EXPECT_EQ(statusLine(), answered && keepsAnswer ? shownBefore : status("INFOStopBetting"));
         }
+    }
+}
+
+TEST_P(ServerOrder, ABetWhoseAnswerNeverComesEndsWithItsRound) {
+    enum class Step { ListWithIt, ListWithoutIt, Answer, Result, NextRound };
+    const struct {
+        const char* order;
+        /// Each with what the spot shows after it.
+        std::vector<std::pair<Step, double>> steps;
+    } cases[] = {
+        {"never answered",
+         {{Step::ListWithoutIt, 100}, {Step::Result, 0}, {Step::ListWithoutIt, 0}, {Step::Answer, 0}}},
+        {"answered before the result",
+         {{Step::ListWithoutIt, 100}, {Step::Answer, 0}, {Step::ListWithIt, 100}, {Step::Result, 100}}},
+        {"answered after the result", {{Step::Result, 0}, {Step::Answer, 0}, {Step::ListWithIt, 100}}},
+        {"never answered, and the next round starts", {{Step::ListWithoutIt, 100}, {Step::NextRound, 0}}},
+    };
+    for (const auto& [order, steps] : cases) {
+        SCOPED_TRACE(order);
+        sendHundred();
+        stopBetting();
+        for (const auto& [step, shown] : steps) {
+            switch (step) {
+            case Step::ListWithIt:
+            case Step::ListWithoutIt:
+                listAmounts(step == Step::ListWithIt ? 100 : 0);
+                break;
+            case Step::Answer:
+                answer();
+                break;
+            case Step::Result:
+                showResult();
+                break;
+            case Step::NextRound:
+                startBetting();
+                break;
+            }
+            expectStaked(shown);
+        }
+        advance(30s);
+        server.table().takeCalls();
+    }
+}
+
+TEST_P(ServerOrder, EachWindowEndsAsItsOwn) {
+    const QString stopped = status("INFOStopBetting");
+
+    // The server cancels the hand, and opens betting again without a result.
+    sendHundred();
+    answer();
+    ASSERT_NE(statusLine(), stopped);
+    startBetting();
+    stopBetting();
+    EXPECT_EQ(statusLine(), stopped) << "after a cancelled hand";
+    server.table().takeCalls();
+
+    // The answer comes past the round's result, once before and once after the next window opens.
+    for (const bool beforeNextWindow : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "late answer before the next window " << beforeNextWindow);
+        sendHundred();
+        stopBetting();
+        showResult();
+        advance(30s);
+        if (beforeNextWindow)
+            answer();
+        startBetting();
+        if (!beforeNextWindow)
+            answer();
+        stopBetting();
+        EXPECT_EQ(statusLine(), stopped);
+        server.table().takeCalls();
+    }
+
+    // A result comes while the window is still open: its stop came late or was lost.
+    startBetting();
+    tapSpot(spot.type);
+    showResult();
+    EXPECT_FALSE(takesBets());
+    EXPECT_THAT(visibleBelow<platform::Button>(stage.root()),
+                testing::Not(testing::Contains(testing::Property(&QObject::objectName, spot.type))));
+    EXPECT_EQ(stack(spot.type), 0);
+    EXPECT_EQ(statusLine(), stopped);
+    server.table().takeCalls();
+    advance(30s);
+    EXPECT_THAT(orders(), testing::IsEmpty());
+}
+
+TEST_P(ServerOrder, ARepeatedAnswerLeavesWhatThePlayerHasLaid) {
+    sendHundred();
+    answer();
+    listAmounts(100);
+    tapSpot(spot.type, 2);
+    expectStaked(120);
+
+    answer();
+    expectStaked(120);
+    server.table().takeCalls();
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), testing::ElementsAre(spot.betCode + " 20"));
+}
+
+TEST_P(ServerOrder, ATapOverTheLimitNeverDrawsASpotSmaller) {
+    // Several orders can confirm more than a spot's limit, and Rebet lays that out again.
+    constexpr double overAnyLimit = 20000;
+    startBetting();
+    listAmounts(overAnyLimit);
+    stopBetting();
+    showResult();
+    advance(30s);
+    for (const bool sent : {false, true}) {
+        SCOPED_TRACE(sent ? "while its order is out" : "before it is sent");
+        startBetting();
+        tap("btnRebet");
+        if (sent)
+            tap("btnConfirm");
+        tapSpot(spot.type);
+        EXPECT_EQ(alertText(), shown("OverUserUpperLimit"));
+        closeAlert();
+        expectStaked(overAnyLimit);
     }
 }
 

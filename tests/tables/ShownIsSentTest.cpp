@@ -28,8 +28,7 @@ protected:
         case 2:
             return advance(Millis(random.bounded(4000)));
         case 3:
-            send("showGameResult", {game.resultText});
-            return;
+            return showResult();
         case 4:
         case 5:
             return answer();
@@ -55,8 +54,19 @@ protected:
     }
 
     void onNewWindow() {
-        awaitingAnswer = false;
+        out.clear();
         expectNothingPending();
+    }
+
+    /// Ends the window if it is still open, and with it every order that was not answered.
+    void showResult() {
+        send("showGameResult", {game.resultText});
+        out.clear();
+        EXPECT_FALSE(takesBets());
+        for (const Game::Spot& spot : game.spots) {
+            const auto& shownStack = named<ChipContainer>(spot.type);
+            EXPECT_EQ(shownStack.betTotal(), shownStack.betConfirm()) << spot.type.toStdString();
+        }
     }
 
     void tapIfShown(const QString& name) {
@@ -72,13 +82,24 @@ protected:
         }
     }
 
+    /// An answer settles the oldest order that is out, and leaves all else as it was.
     void answer() {
+        const Amounts mainBefore = pending(false);
+        const Amounts insuranceBefore = pending(true);
         const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));
         if (game.code != "RO" && random.bounded(5) == 0)
             send("setAskRoute", {"3BetStop"});
         else
             send("setPlaceBet", {reply});
-        onNewWindow();
+        if (out.empty()) {
+            EXPECT_EQ(pending(false), mainBefore);
+            EXPECT_EQ(pending(true), insuranceBefore);
+            return;
+        }
+        const bool insurance = out.front().insurance;
+        out.pop_front();
+        EXPECT_TRUE(pending(insurance).isEmpty());
+        EXPECT_EQ(pending(!insurance), insurance ? mainBefore : insuranceBefore);
     }
 
     void listAmounts() {
@@ -94,26 +115,27 @@ protected:
             send("stopBetInsurance", {"0"});
         else
             send("startBetInsurance", {random.bounded(2) == 0 ? "PI&1.5" : "BI&2", 10});
-        onNewWindow();
+        expectNothingPending();
     }
 
     void confirm() {
         if (!takesBets())
             return;
-        // Insurance is an order of its own, and goes out only when no main bet is on the board.
+        // Insurance is an order of its own, and goes out only when no main bet is on the board. While the
+        // main order is out, the bar is locked.
         Amounts expected = pending(false);
         const bool reachesMinimum =
             std::ranges::all_of(expected, [](double amount) { return amount >= minimum; });
-        if (expected.isEmpty())
+        const bool insurance = expected.isEmpty();
+        if (insurance)
             expected = pending(true);
-        if (awaitingAnswer || !reachesMinimum)
+        if (!item("btnConfirm").isEnabled() || !reachesMinimum)
             expected.clear();
 
         tap("btnConfirm");
         ASSERT_EQ(takeSent(), expected);
         if (!expected.isEmpty())
-            noteShownWhenSent(expected);
-        awaitingAnswer = awaitingAnswer || !expected.isEmpty();
+            out.push_back({insurance, shownOn(expected)});
         ordersSent += expected.isEmpty() ? 0 : 1;
     }
 
@@ -146,19 +168,23 @@ protected:
             const auto& shownStack = named<ChipContainer>(spot.type);
             if (!holderOf(shownStack).awaitsAnswer() || shownStack.betTotal() == shownStack.betConfirm())
                 continue;
-            EXPECT_TRUE(shownWhenSent.contains(spot.betCode)) << spot.type.toStdString();
+            const auto order = std::ranges::find(out, spot.type.startsWith("Ins"), &Order::insurance);
+            ASSERT_NE(order, out.end()) << spot.type.toStdString();
+            EXPECT_TRUE(order->shownWhenSent.contains(spot.betCode)) << spot.type.toStdString();
             EXPECT_LE(shownStack.betTotal(),
-                      std::max(shownStack.betConfirm(), shownWhenSent.value(spot.betCode)))
+                      std::max(shownStack.betConfirm(), order->shownWhenSent.value(spot.betCode)))
                 << spot.type.toStdString();
         }
     }
 
-    void noteShownWhenSent(const Amounts& sent) {
-        shownWhenSent.clear();
+    /// By bet code, what the spots of an order show as it goes out.
+    Amounts shownOn(const Amounts& sent) {
+        Amounts shown;
         for (const Game::Spot& spot : game.spots) {
             if (sent.contains(spot.betCode))
-                shownWhenSent[spot.betCode] = named<ChipContainer>(spot.type).betTotal();
+                shown[spot.betCode] = named<ChipContainer>(spot.type).betTotal();
         }
+        return shown;
     }
 
     Amounts takeSent() {
@@ -186,12 +212,16 @@ protected:
         }
     }
 
+    struct Order {
+        bool insurance;
+        Amounts shownWhenSent;
+    };
+
     const Game& game = GetParam();
     QRandomGenerator random{20'261'226};
     Amounts listed;
-    /// By bet code, of the last order that went out.
-    Amounts shownWhenSent;
-    bool awaitingAnswer = false;
+    /// The orders that wait for their answers, oldest first.
+    std::deque<Order> out;
     int ordersSent = 0;
 };
 
@@ -205,10 +235,11 @@ TEST_P(RandomPlay, WhatIsShownIsWhatIsSent) {
             closeAlert();
         expectHonestStacks();
         ASSERT_TRUE(takeSent().isEmpty()) << "an order without a Confirm";
-        // Clear or a reset has taken the stacks of a waiting order off the board.
-        if (awaitingAnswer && takesBets() && item("btnConfirm").isEnabled() && pending(false).isEmpty() &&
-            pending(true).isEmpty())
-            awaitingAnswer = false;
+        // The end of a round empties the board without a word from the server, and takes its orders along.
+        if (std::ranges::none_of(game.spots, [this](const Game::Spot& spot) {
+                return holderOf(named<ChipContainer>(spot.type)).awaitsAnswer();
+            }))
+            out.clear();
     }
     EXPECT_GT(ordersSent, 20);
 }

@@ -10,7 +10,7 @@ inline QString sideOf(const QString& insuranceType) {
 }
 
 /// The stacks of the two insurance spots. A stake may win back the bet that it covers and no more, and a
-/// tap over that cap drops all that is pending.
+/// tap over that cap drops all that is pending but an order that is out.
 class InsBetChipContainer : public control::GameChipContainer {
 public:
     InsBetChipContainer(QQuickItem& art, control::SoundManager& sounds);
@@ -23,7 +23,7 @@ public:
 
 private:
     double limitOf(const control::Spot& spot, double) const override { return getOddInsurance(spot.type); }
-    void onOverLimit(Row&, double) override { clearBet(); }
+    void onOverLimit(Row&, double) override { clearUnsent(); }
 
     double insuranceOddLimit = 0;
 };

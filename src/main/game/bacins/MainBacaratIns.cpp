@@ -37,8 +37,12 @@ BettingDesk::Rules MainBacaratIns::deskRules() const {
 
 void MainBacaratIns::joinTable() {
     CardTable::joinTable();
-    desk().addSideBets(baInsBetPlace->insBetChipContainer, &FMSConnection::getMemberBetInsurance,
-                       [this] { baInsBetPlace->insBetButtonControl.lockBet(false); });
+    desk().addSideBets(baInsBetPlace->insBetChipContainer, &FMSConnection::getMemberBetInsurance, [this] {
+        offer.reset();
+        baInsBetPlace->insBetButtonControl.lockBet(false);
+    });
+    // After the desk has shown them.
+    listen(link(), &FMSConnection::eBetAmtID, [this] { renewOffer(); });
     listen(link(), &FMSConnection::eStartInsurance,
            [this](const fms::Insurance& offer) { onStartInsurance(offer); });
     listen(link(), &FMSConnection::eStopInsurance, [this] { onStopInsurance(); });
@@ -46,6 +50,7 @@ void MainBacaratIns::joinTable() {
 
 void MainBacaratIns::onStartBetting(unsigned seconds) {
     // An insurance window that was never closed must not take chips in the next round.
+    offer.reset();
     baInsBetPlace->insBetButtonControl.lockBet(false);
     CardTable::onStartBetting(seconds);
 }
@@ -55,16 +60,30 @@ void MainBacaratIns::onCountDownEnd() {
     withdrawOffer();
 }
 
+void MainBacaratIns::onResultInWindow() {
+    if (desk().isSideWindowOpen())
+        onStopInsurance();
+    else
+        CardTable::onResultInWindow();
+}
+
 void MainBacaratIns::resetPanel() {
+    offer.reset();
     baInsBetPlace->resetInsurance();
     CardTable::resetPanel();
 }
 
-void MainBacaratIns::onStartInsurance(const fms::Insurance& offer) {
+void MainBacaratIns::onStartInsurance(const fms::Insurance& record) {
     baInsCardPanel->initializeInsurance(true);
-    countDown->doStart(offer.second);
+    countDown->doStart(record.second);
     desk().openSideWindow();
-    baInsBetPlace->offerInsurance(offer, resource().lang);
+    offer = record;
+    baInsBetPlace->offerInsurance(record, resource().lang);
+}
+
+void MainBacaratIns::renewOffer() {
+    if (offer && desk().isSideWindowOpen())
+        baInsBetPlace->offerInsurance(*offer, resource().lang);
 }
 
 void MainBacaratIns::onStopInsurance() {
@@ -75,6 +94,7 @@ void MainBacaratIns::onStopInsurance() {
 }
 
 void MainBacaratIns::withdrawOffer() {
+    offer.reset();
     baInsCardPanel->initializeInsurance(true);
     baInsBetPlace->bacInsResultControl.closeAll();
     baInsBetPlace->insBetButtonControl.lockBet(false);

@@ -19,14 +19,19 @@ private:
     void joinTable() override;
     void onStartBetting(unsigned seconds) override;
     void onCountDownEnd() override;
+    void onResultInWindow() override;
     void resetPanel() override;
 
-    void onStartInsurance(const fms::Insurance& offer);
+    void onStartInsurance(const fms::Insurance& record);
     void onStopInsurance();
     void withdrawOffer();
+    /// Confirmed main amounts that come in the window open the spots as they would have at its opening.
+    void renewOffer();
 
     BacInsBetPlace* baInsBetPlace = nullptr;
     bacarat::BacaratCardPanel* baInsCardPanel = nullptr;
+    /// The offer of the open insurance window, until an insurance order goes out.
+    std::optional<fms::Insurance> offer;
 };
 
 } // namespace orvane::game::bacins

@@ -59,6 +59,8 @@ void TableScreen::subscribe() {
     });
     listen(link(), &FMSConnection::eGameRouteID, [this](const fms::GameInfo& info) { onTableStatus(info); });
     listen(link(), &FMSConnection::eGameResultID, [this](const QString& result) {
+        if (desk().takesBets())
+            onResultInWindow();
         desk().noteGameResult();
         onGameResult(result);
     });

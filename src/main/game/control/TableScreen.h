@@ -40,6 +40,9 @@ protected:
     virtual void onStopBetting();
     /// Comes a second after the count-down showed 0, unless betting was stopped before.
     virtual void onCountDownEnd();
+    /// A result came while a window was open: its stop came late or was lost, and the window ends as at a
+    /// stop.
+    virtual void onResultInWindow() { onStopBetting(); }
     virtual void onTableStatus(const fms::GameInfo& info) = 0;
     virtual void onGameResult(const QString& result) = 0;
     virtual void onMemberResult(const QString& result);

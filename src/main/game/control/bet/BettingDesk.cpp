@@ -40,6 +40,7 @@ void BettingDesk::watch(const GameChipContainer& stacks) {
 
 void BettingDesk::openWindow() {
     inSideWindow = false;
+    answeredInWindow = false;
     resetRound();
     refused = false;
     askConfirmedAmounts();
@@ -51,6 +52,7 @@ void BettingDesk::openWindow() {
 void BettingDesk::openSideWindow() {
     closeWindow();
     inSideWindow = true;
+    answeredInWindow = false;
     showControls(true);
 }
 
@@ -67,8 +69,12 @@ void BettingDesk::askConfirmedAmounts() {
 }
 
 void BettingDesk::noteGameResult() {
-    isSuccess = false;
+    answeredInWindow = false;
     isGameResult = true;
+    // Whatever becomes of them, such orders belong to a round that is over.
+    for (GameChipContainer* stacks : ordersOut)
+        stacks->clearBet();
+    ordersOut.clear();
 }
 
 void BettingDesk::viewWinLose(const QString& json) {
@@ -81,6 +87,7 @@ void BettingDesk::viewWinLose(const QString& json) {
 
 void BettingDesk::resetRound() {
     isGameResult = false;
+    ordersOut.clear();
     panels.surface.markers().initialize(false);
     for (GameChipContainer* stacks : allStacks())
         stacks->newBet();
@@ -93,23 +100,22 @@ void BettingDesk::onCommand(BetCommand command) {
     case BetCommand::Rebet:
         // Side bets have no Rebet, and the main spots are out of sight in their window.
         if (saveBet && !inSideWindow)
-            panels.surface.stacks().rebet(*saveBet);
+            mainStacks().rebet(*saveBet);
         return;
     case BetCommand::Clear:
-        return startOver();
+        return takeBack();
     }
 }
 
 void BettingDesk::confirm() {
     if (inSideWindow)
         return confirmSideBets();
-    GameChipContainer& mainStacks = panels.surface.stacks();
-    const BetOrder order = mainStacks.order();
+    const BetOrder order = mainStacks().order();
     if (!order.checkMinBet(libs::toNumber(resource.minBet))) {
         refuse(belowMinimumKey);
-        startOver();
+        takeBack();
     } else if (!order.stakes.empty()) {
-        send(mainStacks, rules.placeBet);
+        send(mainStacks(), rules.placeBet);
         panels.bar.lockBet(false);
     } else {
         showAlert(belowMinimumKey);
@@ -126,6 +132,7 @@ void BettingDesk::confirmSideBets() {
 void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
     const BetOrder order = stacks.order();
     stacks.markSent();
+    ordersOut.push_back(&stacks);
     refused = false;
     showStatus("BetSubmitting");
     std::invoke(placeBet, link, order.codes(), order.amounts());
@@ -142,14 +149,19 @@ void BettingDesk::showAlert(const QString& key) {
 }
 
 void BettingDesk::onAnswer(const QString& key) {
-    isSuccess = true;
+    // A repeated answer, or one for an order that ended with its round, settles nothing.
+    if (ordersOut.empty())
+        return askConfirmedAmounts();
+    answeredInWindow = true;
     refused = key != "BetSuccess";
     if (refused && rules.alertsRefusals)
         refuse(key);
     else
         showStatus(refused ? key : rules.acceptedKey);
-    panels.bar.lockBet(true);
-    startOver();
+    settleOldestOrder();
+    saveBet.reset();
+    betAmt.reset();
+    askConfirmedAmounts();
 }
 
 void BettingDesk::onErrorReply(const QString& reply) {
@@ -161,10 +173,18 @@ void BettingDesk::onErrorReply(const QString& reply) {
     if (!alertKeys.contains(reply))
         return;
     refuse(alertKeys[reply]);
-    isSuccess = false;
-    panels.bar.lockBet(true);
+    answeredInWindow = false;
+    if (!ordersOut.empty())
+        settleOldestOrder();
     askConfirmedAmounts();
-    dropPending();
+}
+
+void BettingDesk::settleOldestOrder() {
+    GameChipContainer& stacks = *ordersOut.front();
+    ordersOut.pop_front();
+    stacks.clearBet();
+    if (&stacks == &mainStacks())
+        panels.bar.lockBet(true);
 }
 
 void BettingDesk::onConfirmedAmounts(const QString& json) {
@@ -172,7 +192,7 @@ void BettingDesk::onConfirmedAmounts(const QString& json) {
     if (!list)
         return;
     betAmt = list;
-    if (std::ranges::none_of(allStacks(), &GameChipContainer::awaitsAnswer))
+    if (ordersOut.empty())
         announce(*list);
     if (rules.listDropsPending)
         dropUnsent();
@@ -191,16 +211,11 @@ void BettingDesk::announce(const BetAmtList& list) {
         showStatus("BetSuccess");
 }
 
-void BettingDesk::startOver() {
+void BettingDesk::takeBack() {
     saveBet.reset();
     betAmt.reset();
-    dropPending();
+    windowStacks().clearUnsent();
     askConfirmedAmounts();
-}
-
-void BettingDesk::dropPending() {
-    for (GameChipContainer* stacks : allStacks())
-        stacks->clearBet();
 }
 
 void BettingDesk::dropUnsent() {
@@ -230,10 +245,14 @@ void BettingDesk::showStatus(const QString& key) {
     panels.status.viewStatus(resource.hash.lookupString(key));
 }
 
+GameChipContainer& BettingDesk::windowStacks() const {
+    return inSideWindow && sideBets ? *sideBets->stacks : mainStacks();
+}
+
 std::vector<GameChipContainer*> BettingDesk::allStacks() const {
     if (sideBets)
-        return {&panels.surface.stacks(), sideBets->stacks};
-    return {&panels.surface.stacks()};
+        return {&mainStacks(), sideBets->stacks};
+    return {&mainStacks()};
 }
 
 } // namespace orvane::game::control

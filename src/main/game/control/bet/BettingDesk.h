@@ -9,6 +9,8 @@
 #include "main/manage/ManageResource.h"
 #include "main/panel/Message.h"
 
+#include <deque>
+
 namespace orvane::game::control {
 
 /// Everything between a stack of chips and the server: Confirm, Rebet and Clear, the answers, the error
@@ -58,10 +60,14 @@ public:
     void closeWindow();
     void askConfirmedAmounts();
 
-    /// Whether the spots take chips.
+    /// Whether the main spots take chips.
     bool isWindowOpen() const { return panels.surface.buttons().isVisible(); }
-    /// Whether the server has answered a bet since the last result or error reply.
-    bool wasAnswered() const { return isSuccess; }
+    bool isSideWindowOpen() const { return inSideWindow; }
+    bool takesBets() const { return isWindowOpen() || inSideWindow; }
+    /// Whether the server has answered an order since the window opened.
+    bool wasAnswered() const { return answeredInWindow; }
+    /// The round's result ends the orders that were never answered: the spots then show what the server
+    /// listed.
     void noteGameResult();
     void noteMemberResult() { isGameResult = true; }
 
@@ -90,15 +96,18 @@ private:
     void showAlert(const QString& key);
     void onAnswer(const QString& key);
     void onErrorReply(const QString& reply);
+    /// An answer is for the oldest order that is out, and drops its stacks' pending chips only.
+    void settleOldestOrder();
     void onConfirmedAmounts(const QString& json);
     void announce(const BetAmtList& list);
-    void startOver();
-    void dropPending();
-    /// Leaves an order that is out in view until its answer.
+    /// Takes back what the open window's spots hold beyond what was sent.
+    void takeBack();
     void dropUnsent();
     void showControls(bool visible);
     void showBetAmount();
     void showStatus(const QString& key);
+    GameChipContainer& mainStacks() const { return panels.surface.stacks(); }
+    GameChipContainer& windowStacks() const;
     std::vector<GameChipContainer*> allStacks() const;
 
     const platform::Scope& scope;
@@ -110,8 +119,11 @@ private:
 
     std::optional<BetAmtList> betAmt;
     std::optional<BetAmtList> saveBet;
+    /// The stacks of each order that waits for its answer, oldest first. Answers come in the order of the
+    /// calls.
+    std::deque<GameChipContainer*> ordersOut;
     bool inSideWindow = false;
-    bool isSuccess = false;
+    bool answeredInWindow = false;
     bool isGameResult = false;
     /// The last Confirm came to nothing, so standing bets must not be announced as its success.
     bool refused = false;

@@ -56,7 +56,10 @@ void GameChipContainer::viewBetChip(const QString& type, double maxBet, double c
 }
 
 void GameChipContainer::onOverLimit(Row& row, double limit) {
-    setPending(row, libs::numberText(limit));
+    // A spot can hold more than its limit already, after a Rebet or while an order is out: the cap never
+    // takes away what it shows.
+    if (limit > row.stack->betCurrent())
+        setPending(row, libs::numberText(limit));
 }
 
 void GameChipContainer::rebet(const BetAmtList& saved) {

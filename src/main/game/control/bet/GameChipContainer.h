@@ -74,7 +74,7 @@ protected:
     };
 
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
-    /// A tap would pass the limit. Unless overridden, the pending amount becomes the limit.
+    /// A tap would pass the limit. Unless overridden, the pending amount becomes the limit, if that is more.
     virtual void onOverLimit(Row& row, double limit);
 
 private:

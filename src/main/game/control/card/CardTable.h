@@ -26,6 +26,8 @@ protected:
     void joinTable() override;
     void onStartBetting(unsigned seconds) override;
     void onStopBetting() override;
+    /// Ends the window as a stop would, but leaves the cards of the hand in view.
+    void onResultInWindow() override { TableScreen::onStopBetting(); }
     void resetPanel() override;
 
     CardPanel* cardPanel = nullptr;

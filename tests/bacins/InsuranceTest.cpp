@@ -158,6 +158,18 @@ TEST_F(InsuranceTable, ALargeCapIsShownWholeCentredOnItsSpotAndClearOfItsChips) 
     EXPECT_FALSE(shown.intersects(box("insBetChipContainer/InsBanker"))) << "the chips would cover it";
 }
 
+TEST_F(InsuranceTable, InsuranceChipsAreAsLargeAsTheMainOnes) {
+    confirmAmounts({{"BankerAmt", 100000}, {"BankerInsAmt", 100000}});
+    offer("BI&1");
+    // Chips are round: as wide as they are high.
+    const auto widthOf = [this](const QString& spot) {
+        const auto& chips = named<game::control::ChipContainer>(spot).chips();
+        return chips.empty() ? 0 : chips.front()->mapRectToScene(chips.front()->boundingRect()).width();
+    };
+    EXPECT_GT(widthOf("Banker"), 50);
+    EXPECT_EQ(widthOf("InsBanker"), widthOf("Banker"));
+}
+
 TEST_F(InsuranceTable, AStakeIsSentOnceWithoutAMinimumAndWithoutLeftoverMainChips) {
     startBetting();
     confirmAmounts({{"PlayerAmt", 100}});

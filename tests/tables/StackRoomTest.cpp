@@ -27,6 +27,7 @@ struct Case {
     QString winCode = {};
     double won = 0;
     QString insuranceOffer = {};
+    QString language = "E";
 
     friend void PrintTo(const Case& each, std::ostream* out) { *out << each.name; }
 };
@@ -40,7 +41,39 @@ protected:
         return edge.mapToScene({0, share[ceiling.edge] * edge.height()}).y();
     }
 
+    /// The texts on the screen that a chip of `stack` lies over, but for the mark of the seat itself. A
+    /// text is as wide as it is drawn.
+    QList<const platform::TextField*> coveredBy(const ChipContainer& stack) {
+        QList<const platform::TextField*> covered;
+        const QRectF seat = stack.mapRectToScene(stack.boundingRect());
+        for (const platform::TextField* print : visibleBelow<platform::TextField>(stage.root())) {
+            if (print->text().isEmpty() || stack.isAncestorOf(print))
+                continue;
+            const QRectF box = print->mapRectToScene(print->boundingRect());
+            const qreal width = std::min(print->property("textWidth").toReal(), box.width());
+            const auto align = Qt::Alignment(print->property("align").toInt());
+            const qreal left = align & Qt::AlignLeft    ? box.left()
+                               : align & Qt::AlignRight ? box.right() - width
+                                                        : box.center().x() - width / 2;
+            const QRectF text(left, box.top(), width, box.height());
+            if (seat.contains(text))
+                continue;
+            if (std::ranges::any_of(stack.chips(), [&](const auto& chip) { return lies(*chip, text); }))
+                covered.append(print);
+        }
+        return covered;
+    }
+
 private:
+    /// Whether the disc of `chip` lies over a part of `box`, a rectangle of the scene.
+    static bool lies(const QQuickItem& chip, const QRectF& box) {
+        const QRectF disc = chip.mapRectToScene(chip.boundingRect());
+        const QPointF centre = disc.center();
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()),
+                              std::clamp(centre.y(), box.top(), box.bottom()));
+        return QLineF(centre, nearest).length() < disc.width() / 2;
+    }
+
     const QQuickItem& title(const QString& text) {
         for (const platform::TextField* title : visibleBelow<platform::TextField>(item("titleE"))) {
             if (title->text() == text)
@@ -65,17 +98,72 @@ const Case cases[] = {
      1234.5},
     {"TallDragonStack", "DT", "Dragon", {{"Dragon", 9999.99}}, {Bottom, "dtCardPanel"}, false},
     {"DragonTigerTieOfThreeChips", "DT", "Tie", {{"Tie", 35}}, {Bottom, "dtCardPanel"}, true},
-    {"InsuranceStake",
+    {"InsuredBankerAtItsCap",
      "BI",
      "InsBanker",
      {{"BankerAmt", 9000}, {"BankerInsAmt", 3000}},
      {Top, "baInsCardPanel"},
-     false,
+     true,
      {},
      0,
      "BI&3"},
+    {"LargeInsuranceOnBanker",
+     "BI",
+     "InsBanker",
+     {{"BankerAmt", 150000}, {"BankerInsAmt", 99999.9}},
+     {Top, "baInsCardPanel"},
+     false,
+     {},
+     0,
+     "BI&1.5",
+     "V"},
+    {"LargeInsuranceOnPlayerAtItsCap",
+     "BI",
+     "InsPlayer",
+     {{"PlayerAmt", 100000}, {"PlayerInsAmt", 66666.67}},
+     {Top, "baInsCardPanel"},
+     false,
+     {},
+     0,
+     "PI&1.5"},
+    {"InsuredPlayerAtItsCap",
+     "BI",
+     "InsPlayer",
+     {{"PlayerAmt", 900}, {"PlayerInsAmt", 300}},
+     {Top, "baInsCardPanel"},
+     true,
+     {},
+     0,
+     "PI&3",
+     "V"},
     {"CapOnSediesTwoRed", "SD", "Sd02", {{"Num2", 666.67}}, {Top, "sedieBetButtonControl/Sd02"}, false},
-    {"SediesEvenOfTwoChips", "SD", "SdEv", {{"NumEven", 300}}, {Top, "sedieBetButtonControl/SdEv"}, false},
+    {"SediesEvenOfThreeChips", "SD", "SdEv", {{"NumEven", 35}}, {Top, "sedieBetButtonControl/SdEv"}, true},
+    {"LargeStakeOnSediesEven",
+     "SD",
+     "SdEv",
+     {{"NumEven", 9999.99}},
+     {Top, "sedieBetButtonControl/SdEv"},
+     false,
+     {},
+     0,
+     {},
+     "V"},
+    {"LargeStakeOnSediesOdd",
+     "SD",
+     "SdOd",
+     {{"NumOdd", 9999.99}},
+     {Top, "sedieBetButtonControl/SdOd"},
+     false},
+    {"SediesOddAtItsCap",
+     "SD",
+     "SdOd",
+     {{"NumOdd", 10000}},
+     {Top, "sedieBetButtonControl/SdOd"},
+     true,
+     {},
+     0,
+     {},
+     "V"},
     {"WinningsOnSediesFourRed",
      "SD",
      "Sd04",
@@ -99,6 +187,7 @@ const Case cases[] = {
 // just enough to end at the room's edge.
 TEST_P(StackRoom, KeepsToTheRoomOfItsSpot) {
     const Case& each = GetParam();
+    startUp["lang"] = each.language;
     join(each.game, "10", "10000");
     if (each.game == "RO")
         send("setUserMinMax", {"10_10000"});
@@ -123,8 +212,8 @@ TEST_P(StackRoom, KeepsToTheRoomOfItsSpot) {
 
     const ChipContainer& stack = named<ChipContainer>(shown);
     const auto& chips = stack.chips();
-    ASSERT_GE(chips.size(), 2);
-    const qreal pitch = chips[0]->y() - chips[1]->y();
+    ASSERT_FALSE(chips.empty());
+    const qreal pitch = chips.size() > 1 ? chips[0]->y() - chips[1]->y() : ChipContainer::chipPitch;
     for (std::size_t j = 1; j < chips.size(); ++j)
         EXPECT_NEAR(chips[j - 1]->y() - chips[j]->y(), pitch, 1e-9) << "chip " << j;
 
@@ -137,6 +226,8 @@ TEST_P(StackRoom, KeepsToTheRoomOfItsSpot) {
         EXPECT_LT(pitch, ChipContainer::chipPitch);
         EXPECT_NEAR(top, edge, 1e-6) << "the stack closes up more than it must";
     }
+    for (const platform::TextField* print : coveredBy(stack))
+        ADD_FAILURE() << "the stack covers \"" << print->text().toStdString() << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(, StackRoom, testing::ValuesIn(cases),

@@ -5,10 +5,11 @@ import "../control/card"
 
 BacaratSurface {
     id: surface
-    // Between the two hands of the card panel. Their seats are small, to leave the cap a row of its own.
+    // Between the two hands of the card panel, each seat on the side that faces the other spot. A seat
+    // stands low enough for a stack of two chips under the panel's top, and leaves the cap a row of its own.
     readonly property var insurance: [
-        { type: "InsPlayer", box: Qt.rect(295, -110, 133, 100), tint: Theme.blue, emblem: "shield", seatY: 7, chip: 44 },
-        { type: "InsBanker", box: Qt.rect(432, -110, 133, 100), tint: Theme.red, emblem: "shield", seatY: 7, chip: 44 }
+        { type: "InsPlayer", box: Qt.rect(295, -110, 133, 100), tint: Theme.blue, emblem: "shield", seatY: 13 },
+        { type: "InsBanker", box: Qt.rect(432, -110, 133, 100), tint: Theme.red, emblem: "shield", seatY: 13, mirrored: true }
     ]
 
     markersName: "bacInsResultControl"

@@ -2,13 +2,12 @@ import QtQuick
 import Orvane
 import "../control/card"
 
-// The odds of one insurance spot in each titled language, and its stake cap. The odds stand beside the
-// seat; the cap and the name run across the spot beneath it.
+// The odds of one insurance spot in each titled language, and its stake cap. The odds and the name stand
+// beside the seat; the cap runs across the spot beneath it.
 SpotShape {
     id: side
     property string titlePrefix
     property alias capName: cap.objectName
-    readonly property real underSeat: seat.y + chip
 
     Repeater {
         model: [{ letter: "E", name: "INSURANCE" }, { letter: "G", name: "保险" }, { letter: "V", name: "BẢO HIỂM" }]
@@ -20,25 +19,25 @@ SpotShape {
                 x: 2; y: 2; width: side.width - 4; height: side.height - 4; radius: 6
                 topColor: Qt.alpha(Qt.darker(side.spot.tint, 1.6), 0.8); bottomColor: Qt.alpha(Theme.night, 0.8); edgeColor: Theme.edge
             }
-            Label {
-                x: 6; y: side.underSeat + 23; width: side.width - 12; height: 24
-                size: 18; bold: true; spacing: 1; text: modelData.name
-            }
             Repeater {
                 model: [1.5, 2, 3, 4, 6, 8, 9]
                 Label {
                     objectName: "oddTitle" + Math.floor(modelData)
-                    x: 6; y: side.seat.y + (side.chip - height) / 2; width: side.seat.x - 10; height: 32
+                    x: side.textX; y: side.seat.y - 4; width: side.textWidth; height: 30
                     size: 24; bold: true; visible: false
                     text: modelData + " : 1"
                 }
+            }
+            Label {
+                x: side.textX - 2; y: side.seat.y + 26; width: side.textWidth + 4; height: side.chip - 24
+                size: Theme.caption; bold: true; wrapMode: Text.WordWrap; text: modelData.name
             }
         }
     }
     // As wide as its text, unless that is wider than the spot.
     Label {
         id: cap
-        x: (side.width - width) / 2; y: side.underSeat; width: Math.min(naturalWidth, side.width - 8); height: 24
+        x: (side.width - width) / 2; y: side.seat.y + side.chip + 1; width: Math.min(naturalWidth, side.width - 8); height: 24
         size: 18; bold: true; color: Theme.alertTitle
     }
 }

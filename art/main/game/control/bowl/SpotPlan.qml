@@ -15,4 +15,6 @@ QtObject {
         spot.major ? spot.box.height - footer : 26)
     // A stack keeps inside its box, and below a title above it.
     readonly property real stackRoom: spot.stack.y - chipSize / 2 - (titleBeside ? 0 : titleBox.y + titleBox.height)
+    // A major spot's seat stands low, for a stack of three chips, in a gap of its footer: from x to y.
+    readonly property var footerGap: spot.major ? Qt.point(spot.stack.x - chipSize / 2 - 6, spot.stack.x + chipSize / 2 + 6) : undefined
 }

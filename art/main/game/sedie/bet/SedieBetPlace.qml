@@ -14,9 +14,9 @@ BowlSurface {
 
     spots: [
         { name: "SdEv", pool: "tfEv", counts: [0, 2, 4], odds: "0.97", tint: Theme.blueDark, major: true,
-          box: Qt.rect(0, 13, 463, 103), stack: Qt.point(231.5, 38), titles: { E: "EVEN", G: "双", V: "CHẴN" } },
+          box: Qt.rect(0, 13, 463, 103), stack: Qt.point(231.5, 54), titles: { E: "EVEN", G: "双", V: "CHẴN" } },
         { name: "SdOd", pool: "tfOd", counts: [1, 3], odds: "0.97", tint: Theme.redDark, major: true,
-          box: Qt.rect(797, 13, 463, 103), stack: Qt.point(231.5, 38), titles: { E: "ODD", G: "单", V: "LẺ" } },
+          box: Qt.rect(797, 13, 463, 103), stack: Qt.point(231.5, 54), titles: { E: "ODD", G: "单", V: "LẺ" } },
         { name: "Sd00", pool: "tf0", red: 0, odds: "9.5", tint: Theme.buttonTop,
           box: Qt.rect(0, 121, 151, 139), stack: Qt.point(114, 70), titles: { E: "4 WHITE", G: "四白", V: "4 TRẮNG" } },
         { name: "Sd02", pool: "tf2", red: 2, odds: "1.5", tint: Theme.buttonTop,

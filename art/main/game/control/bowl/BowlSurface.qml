@@ -62,11 +62,8 @@ Item {
             Loader { readonly property var spot: modelData; anchors.fill: parent; sourceComponent: surface.emblem }
             readonly property SpotPlan plan: SpotPlan { spot: modelData; chipSize: surface.chipSize; footer: surface.footer }
 
-            Well { x: 5; y: parent.height - surface.footer; width: (plan.footerGap ? plan.footerGap.x : parent.width - 5) - 5; height: 27 }
-            Well {
-                visible: !!plan.footerGap
-                x: plan.footerGap ? plan.footerGap.y : 0; y: parent.height - surface.footer; width: parent.width - 5 - x; height: 27
-            }
+            Well { x: 5; y: parent.height - surface.footer; width: plan.footerBreak - 5; height: 27 }
+            Well { visible: plan.seatInFooter; x: plan.footerResume; y: parent.height - surface.footer; width: parent.width - 5 - x; height: 27 }
             Label {
                 x: 11; y: parent.height - surface.footer; width: 66; height: 27
                 text: modelData.odds + " : 1"; size: Theme.caption; bold: true; color: Theme.goldLight; align: Text.AlignLeft
@@ -102,10 +99,9 @@ Item {
             model: surface.spots
             Label {
                 readonly property SpotPlan plan: SpotPlan { spot: modelData; chipSize: surface.chipSize; footer: surface.footer }
-                readonly property real start: plan.footerGap ? plan.footerGap.y + 6 : 74
                 objectName: modelData.pool
-                x: modelData.box.x + start - surface.poolsAt.x; y: modelData.box.bottom - surface.footer - surface.poolsAt.y
-                width: modelData.box.width - start - 11; height: 27; size: Theme.caption; align: Text.AlignRight
+                x: modelData.box.x + plan.poolX - surface.poolsAt.x; y: modelData.box.bottom - surface.footer - surface.poolsAt.y
+                width: modelData.box.width - plan.poolX - 11; height: 27; size: Theme.caption; align: Text.AlignRight
             }
         }
     }

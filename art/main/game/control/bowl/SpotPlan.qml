@@ -15,6 +15,10 @@ QtObject {
         spot.major ? spot.box.height - footer : 26)
     // A stack keeps inside its box, and below a title above it.
     readonly property real stackRoom: spot.stack.y - chipSize / 2 - (titleBeside ? 0 : titleBox.y + titleBox.height)
-    // A major spot's seat stands low, for a stack of three chips, in a gap of its footer: from x to y.
-    readonly property var footerGap: spot.major ? Qt.point(spot.stack.x - chipSize / 2 - 6, spot.stack.x + chipSize / 2 + 6) : undefined
+    // A major spot's seat stands low, for a stack of three chips, in a break of its footer.
+    readonly property bool seatInFooter: !!spot.major
+    readonly property real footerBreak: seatInFooter ? spot.stack.x - chipSize / 2 - 6 : spot.box.width - 5
+    readonly property real footerResume: spot.stack.x + chipSize / 2 + 6
+    // The pool keeps right of the odds, and of a seat in the footer.
+    readonly property real poolX: seatInFooter ? footerResume + 6 : 74
 }

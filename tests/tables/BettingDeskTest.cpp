@@ -90,11 +90,16 @@ TEST_F(Desk, ARefusedBetIsNeverShownAsAccepted) {
     EXPECT_EQ(stack("Banker"), 100);
     EXPECT_EQ(stack("Player"), 0);
 
+    // A failed ask is no answer of the bet, which stays in view until its own.
     placeAndConfirm("Player", 2);
     send("setAskRoute", {"3BetStop"});
     confirmAmounts({{"BankerAmt", 100}});
     EXPECT_EQ(alertText(), shown("BetStop"));
     EXPECT_EQ(statusLine(), "");
+    EXPECT_EQ(stack("Player"), 40);
+    send("setPlaceBet", {"3OverCredit"});
+    confirmAmounts({{"BankerAmt", 100}});
+    EXPECT_EQ(statusLine(), status("OverCredit"));
     EXPECT_EQ(stack("Player"), 0);
 }
 

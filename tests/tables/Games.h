@@ -17,6 +17,8 @@ struct Game {
     /// Some of its spots, the first without a tight limit.
     QList<Spot> spots;
     QString resultText;
+    /// The status text of an accepted bet.
+    QString acceptedKey = "BetSuccess";
 
     /// The server's confirmed amounts, from amounts by spot type.
     QJsonObject amountsReply(const QMap<QString, double>& amounts) const {
@@ -46,8 +48,11 @@ inline const Game games[] = {
      "0201"},
     {"DT", {{"Dragon", "DtDWin", "Dragon"}, {"Tiger", "DtTWin", "Tiger"}, {"Tie", "DtTie", "Tie"}}, "02"},
     {"RO", {{"red", "RoRZ"}, {"num17", "RoDb"}, {"p9", "RoC2"}}, "017"},
-    {"SD", {{"SdEv", "SdEv", "NumEven"}, {"Sd00", "Sd00", "Num0"}, {"Sd03", "Sd03", "Num3"}}, "03"},
-    {"HC", {{"hl1", "hl1", "Bau"}, {"hl3", "hl3", "Tom"}, {"hl6", "hl6", "Ga"}}, "0-136;"},
+    {"SD",
+     {{"SdEv", "SdEv", "NumEven"}, {"Sd00", "Sd00", "Num0"}, {"Sd03", "Sd03", "Num3"}},
+     "03",
+     "BSuccess"},
+    {"HC", {{"hl1", "hl1", "Bau"}, {"hl3", "hl3", "Tom"}, {"hl6", "hl6", "Ga"}}, "0-136;", "BSuccess"},
 };
 
 } // namespace orvane::test

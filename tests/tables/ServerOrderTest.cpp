@@ -21,8 +21,37 @@ protected:
     }
 
     void listAmounts(double onSpot) { confirmAmounts(game.amountsReply({{spot.type, onSpot}})); }
-    void answer() { send("setPlaceBet", {"0"}); }
+    void answer(const QString& reply = "0") { send("setPlaceBet", {reply}); }
+    /// A bet answer's outcome: the table's accepted text, or the text of the refusal, which Roulette alerts.
+    void expectShown(const QString& reply) {
+        const QString key = reply.mid(1);
+        if (reply == "0") {
+            EXPECT_EQ(statusLine(), status(game.acceptedKey));
+        } else if (game.code != "RO") {
+            EXPECT_EQ(statusLine(), status(key));
+        } else {
+            EXPECT_EQ(alertText(), shown(key));
+            EXPECT_EQ(statusLine(), "");
+        }
+    }
     void showResult() { send("showGameResult", {game.resultText}); }
+    /// The order's own answer, and the list that a server sends after it.
+    void answerAndList(const QString& reply) {
+        answer(reply);
+        expectShown(reply);
+        const double listed = reply == "0" ? 100 : 0;
+        listAmounts(listed);
+        expectStaked(listed);
+        // The list announces an accepted bet, and never a refused one.
+        EXPECT_EQ(statusLine() == status(game.acceptedKey), listed > 0);
+    }
+    void finishRound() {
+        if (isShown("tfMsg"))
+            closeAlert();
+        showResult();
+        advance(30s);
+        server.table().takeCalls();
+    }
     void expectStaked(double amount) {
         EXPECT_EQ(stack(spot.type), amount);
         EXPECT_EQ(betAmount(), QString::number(amount));
@@ -173,6 +202,45 @@ TEST_P(ServerOrder, EachWindowEndsAsItsOwn) {
     server.table().takeCalls();
     advance(30s);
     EXPECT_THAT(orders(), testing::IsEmpty());
+}
+
+TEST_P(ServerOrder, EveryAnswerShowsWhatItSays) {
+    // Answers carry no round. The late answer of a cancelled hand's order is taken for the order of the
+    // window that reopens, whose own answer then finds no order out.
+    const std::pair<const char*, const char*> cases[] = {{"0", "3OverCredit"}, {"3OverCredit", "0"}};
+    for (const auto& [stray, own] : cases) {
+        SCOPED_TRACE(testing::Message() << "stray " << stray << ", own " << own);
+        sendHundred();
+        server.table().takeCalls();
+        sendHundred();
+        answer(stray);
+        if (isShown("tfMsg"))
+            closeAlert();
+        answerAndList(own);
+        // Roulette tells of every stop.
+        if (game.code != "RO") {
+            stopBetting();
+            expectShown(own);
+        }
+        finishRound();
+    }
+}
+
+TEST_P(ServerOrder, AnErrorReplyIsNoBetsAnswer) {
+    // Error replies fail other calls, here an ask. Roulette alerts them as they come, and does no more.
+    const QString alerted = game.code == "RO" ? "3BetStop" : shown("BetStop");
+    for (const char* own : {"0", "3OverCredit"}) {
+        SCOPED_TRACE(own);
+        sendHundred();
+        listAmounts(0);
+        send("setAskRoute", {"3BetStop"});
+        EXPECT_EQ(alertText(), alerted);
+        closeAlert();
+        listAmounts(0);
+        expectStaked(100);
+        answerAndList(own);
+        finishRound();
+    }
 }
 
 TEST_P(ServerOrder, ARepeatedAnswerLeavesWhatThePlayerHasLaid) {

@@ -7,7 +7,6 @@ namespace {
 
 using Amounts = QMap<QString, double>;
 using game::control::ChipContainer;
-using game::control::GameChipContainer;
 using game::control::roundToCents;
 
 constexpr double minimum = 10;
@@ -55,6 +54,8 @@ protected:
 
     void onNewWindow() {
         out.clear();
+        sentInWindow = false;
+        offered.reset();
         expectNothingPending();
     }
 
@@ -62,6 +63,7 @@ protected:
     void showResult() {
         send("showGameResult", {game.resultText});
         out.clear();
+        sentInWindow = false;
         EXPECT_FALSE(takesBets());
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
@@ -82,15 +84,24 @@ protected:
         }
     }
 
-    /// An answer settles the oldest order that is out, and leaves all else as it was.
+    /// An answer settles the oldest order that is out, and leaves all else as it was. Once an order has gone
+    /// out in its window, it says what it says. An error reply of another call is no answer.
     void answer() {
         const Amounts mainBefore = pending(false);
         const Amounts insuranceBefore = pending(true);
-        const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));
-        if (game.code != "RO" && random.bounded(5) == 0)
+        const Amounts inFlightBefore = pending(false, true);
+        const QString statusBefore = statusLine();
+        if (random.bounded(5) == 0) {
             send("setAskRoute", {"3BetStop"});
-        else
-            send("setPlaceBet", {reply});
+            EXPECT_EQ(alertText(), game.code == "RO" ? "3BetStop" : shown("BetStop"));
+            EXPECT_EQ(pending(false), mainBefore);
+            EXPECT_EQ(pending(true), insuranceBefore);
+            EXPECT_EQ(pending(false, true), inFlightBefore);
+            return;
+        }
+        const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));
+        send("setPlaceBet", {reply});
+        expectShownAnswer(reply, statusBefore);
         if (out.empty()) {
             EXPECT_EQ(pending(false), mainBefore);
             EXPECT_EQ(pending(true), insuranceBefore);
@@ -102,6 +113,19 @@ protected:
         EXPECT_EQ(pending(!insurance), insurance ? mainBefore : insuranceBefore);
     }
 
+    void expectShownAnswer(const QString& reply, const QString& statusBefore) {
+        if (!sentInWindow) {
+            EXPECT_EQ(statusLine(), statusBefore) << "a stray answer";
+            EXPECT_EQ(alertText(), "");
+        } else if (reply == "0") {
+            EXPECT_EQ(statusLine(), status(game.acceptedKey));
+        } else if (game.code == "RO") {
+            EXPECT_EQ(alertText(), shown(reply.mid(1)));
+        } else {
+            EXPECT_EQ(statusLine(), status(reply.mid(1)));
+        }
+    }
+
     void listAmounts() {
         for (const Game::Spot& spot : game.spots)
             listed[spot.type] = 30 * random.bounded(4);
@@ -111,10 +135,15 @@ protected:
     void offerOrCloseInsurance() {
         if (game.code != "BI")
             return;
-        if (random.bounded(4) == 0)
+        if (random.bounded(4) == 0) {
             send("stopBetInsurance", {"0"});
-        else
-            send("startBetInsurance", {random.bounded(2) == 0 ? "PI&1.5" : "BI&2", 10});
+            offered.reset();
+        } else {
+            offered = random.bounded(2) == 0 ? Offer{"PI", "Player", 1.5} : Offer{"BI", "Banker", 2};
+            send("startBetInsurance", {offered->code + '&' + QString::number(offered->odd), 10});
+            // A main order that is still out belongs to the new window too.
+            sentInWindow = !out.empty();
+        }
         expectNothingPending();
     }
 
@@ -134,31 +163,37 @@ protected:
 
         tap("btnConfirm");
         ASSERT_EQ(takeSent(), expected);
-        if (!expected.isEmpty())
-            out.push_back({insurance, shownOn(expected)});
-        ordersSent += expected.isEmpty() ? 0 : 1;
+        if (expected.isEmpty())
+            return;
+        if (insurance)
+            expectWithinTheOffer(expected);
+        out.push_back({insurance, shownOn(expected)});
+        sentInWindow = true;
+        ++ordersSent;
+    }
+
+    /// Insurance goes out only on the side on offer, and up to the confirmed bet on it over the odd.
+    void expectWithinTheOffer(const Amounts& insurance) {
+        ASSERT_TRUE(offered.has_value());
+        EXPECT_EQ(insurance.keys(), QStringList{offered->code});
+        EXPECT_LE(insurance.value(offered->code), roundToCents(listed.value(offered->side) / offered->odd));
     }
 
     /// By bet code, what the stacks show beyond the confirmed amounts, and is not part of an order that is
-    /// out: that stays in view until its answer.
+    /// out (or is, with `sent`): that stays in view until its answer.
     Amounts pending(bool insurance, bool sent = false) {
         Amounts amounts;
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
             const double beyond = roundToCents(shownStack.betTotal() - shownStack.betConfirm());
-            if (beyond != 0 && spot.type.startsWith("Ins") == insurance &&
-                holderOf(shownStack).awaitsAnswer() == sent)
+            if (beyond != 0 && spot.type.startsWith("Ins") == insurance && isOut(insurance) == sent)
                 amounts[spot.betCode] = beyond;
         }
         return amounts;
     }
 
-    static const GameChipContainer& holderOf(const ChipContainer& stack) {
-        for (const QQuickItem* above = stack.parentItem(); above; above = above->parentItem()) {
-            if (const auto* holder = dynamic_cast<const GameChipContainer*>(above))
-                return *holder;
-        }
-        throw std::runtime_error("A stack outside a chip container");
+    bool isOut(bool insurance) const {
+        return std::ranges::find(out, insurance, &Order::insurance) != out.end();
     }
 
     /// An order that is out shows on its own spots what they showed when it went out, or what has been
@@ -166,10 +201,10 @@ protected:
     void expectOnlyWhatWasSentInFlight() {
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
-            if (!holderOf(shownStack).awaitsAnswer() || shownStack.betTotal() == shownStack.betConfirm())
+            const bool insurance = spot.type.startsWith("Ins");
+            if (!isOut(insurance) || shownStack.betTotal() == shownStack.betConfirm())
                 continue;
-            const auto order = std::ranges::find(out, spot.type.startsWith("Ins"), &Order::insurance);
-            ASSERT_NE(order, out.end()) << spot.type.toStdString();
+            const auto order = std::ranges::find(out, insurance, &Order::insurance);
             EXPECT_TRUE(order->shownWhenSent.contains(spot.betCode)) << spot.type.toStdString();
             EXPECT_LE(shownStack.betTotal(),
                       std::max(shownStack.betConfirm(), order->shownWhenSent.value(spot.betCode)))
@@ -216,12 +251,20 @@ protected:
         bool insurance;
         Amounts shownWhenSent;
     };
+    struct Offer {
+        QString code;
+        QString side;
+        double odd;
+    };
 
     const Game& game = GetParam();
     QRandomGenerator random{20'261'226};
     Amounts listed;
-    /// The orders that wait for their answers, oldest first.
+    /// The orders that wait for their answers, oldest first, from what was sent and answered.
     std::deque<Order> out;
+    /// Since the window opened, and until the result.
+    bool sentInWindow = false;
+    std::optional<Offer> offered;
     int ordersSent = 0;
 };
 
@@ -235,11 +278,6 @@ TEST_P(RandomPlay, WhatIsShownIsWhatIsSent) {
             closeAlert();
         expectHonestStacks();
         ASSERT_TRUE(takeSent().isEmpty()) << "an order without a Confirm";
-        // The end of a round empties the board without a word from the server, and takes its orders along.
-        if (std::ranges::none_of(game.spots, [this](const Game::Spot& spot) {
-                return holderOf(named<ChipContainer>(spot.type)).awaitsAnswer();
-            }))
-            out.clear();
     }
     EXPECT_GT(ordersSent, 20);
 }

@@ -9,6 +9,7 @@ class GameStatusMessage : public Clip {
 public:
     GameStatusMessage() : Clip("main/game/control/GameStatusMessage") {}
     void viewStatus(const QString& text) { tfStatus.setText(text.toUpper()); }
+    bool shows(const QString& text) const { return tfStatus.text() == text.toUpper(); }
 
 private:
     TextField& tfStatus = part<TextField>("tfStatus");

@@ -8,6 +8,7 @@ using fms::FMSConnection;
 
 namespace {
 const QString belowMinimumKey = "OverUserLowerLimit";
+const QString sendingKey = "BetSubmitting";
 } // namespace
 
 BettingDesk::BettingDesk(const platform::Scope& scope, manage::ManageResource& resource, Panels panels,
@@ -41,6 +42,7 @@ void BettingDesk::watch(const GameChipContainer& stacks) {
 void BettingDesk::openWindow() {
     inSideWindow = false;
     answeredInWindow = false;
+    sentInWindow = false;
     resetRound();
     refused = false;
     askConfirmedAmounts();
@@ -53,6 +55,8 @@ void BettingDesk::openSideWindow() {
     closeWindow();
     inSideWindow = true;
     answeredInWindow = false;
+    // A main order that went out late is often answered in this window.
+    sentInWindow = !ordersOut.empty();
     showControls(true);
 }
 
@@ -70,11 +74,16 @@ void BettingDesk::askConfirmedAmounts() {
 
 void BettingDesk::noteGameResult() {
     answeredInWindow = false;
+    sentInWindow = false;
     isGameResult = true;
-    // Whatever becomes of them, such orders belong to a round that is over.
+    if (ordersOut.empty())
+        return;
+    // Whatever becomes of them, such orders belong to a round that is over, and nothing is being sent.
     for (GameChipContainer* stacks : ordersOut)
         stacks->clearBet();
     ordersOut.clear();
+    if (panels.status.shows(resource.hash.lookupString(sendingKey)))
+        panels.status.viewStatus({});
 }
 
 void BettingDesk::viewWinLose(const QString& json) {
@@ -133,8 +142,9 @@ void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
     const BetOrder order = stacks.order();
     stacks.markSent();
     ordersOut.push_back(&stacks);
+    sentInWindow = true;
     refused = false;
-    showStatus("BetSubmitting");
+    showStatus(sendingKey);
     std::invoke(placeBet, link, order.codes(), order.amounts());
 }
 
@@ -149,8 +159,9 @@ void BettingDesk::showAlert(const QString& key) {
 }
 
 void BettingDesk::onAnswer(const QString& key) {
-    // A repeated answer, or one for an order that ended with its round, settles nothing.
-    if (ordersOut.empty())
+    // Answers carry no round. One that comes before the window has sent anything is a repeat, or the late
+    // answer of an order that ended with its round, and says nothing of this window.
+    if (!sentInWindow)
         return askConfirmedAmounts();
     answeredInWindow = true;
     refused = key != "BetSuccess";
@@ -158,9 +169,13 @@ void BettingDesk::onAnswer(const QString& key) {
         refuse(key);
     else
         showStatus(refused ? key : rules.acceptedKey);
-    settleOldestOrder();
-    saveBet.reset();
-    betAmt.reset();
+    // A stray answer may have been taken for the order that was out, and then that order's own answer
+    // finds none. It says what it says all the same, and settles nothing.
+    if (!ordersOut.empty()) {
+        settleOldestOrder();
+        saveBet.reset();
+        betAmt.reset();
+    }
     askConfirmedAmounts();
 }
 
@@ -172,10 +187,10 @@ void BettingDesk::onErrorReply(const QString& reply) {
                                                    {"3OverCredit", belowMinimumKey}};
     if (!alertKeys.contains(reply))
         return;
+    // These fail other calls, such as an ask: an order that is out still waits for its own answer.
     refuse(alertKeys[reply]);
     answeredInWindow = false;
-    if (!ordersOut.empty())
-        settleOldestOrder();
+    panels.bar.lockBet(true);
     askConfirmedAmounts();
 }
 

@@ -96,7 +96,8 @@ private:
     void showAlert(const QString& key);
     void onAnswer(const QString& key);
     void onErrorReply(const QString& reply);
-    /// An answer is for the oldest order that is out, and drops its stacks' pending chips only.
+    /// Answers come in the order of the calls, so one is for the oldest order that is out. It drops that
+    /// order's stacks' pending chips only.
     void settleOldestOrder();
     void onConfirmedAmounts(const QString& json);
     void announce(const BetAmtList& list);
@@ -124,6 +125,9 @@ private:
     std::deque<GameChipContainer*> ordersOut;
     bool inSideWindow = false;
     bool answeredInWindow = false;
+    /// An order has gone out in the window, or was still out when it opened, and the round's result has not
+    /// come since: until then, every answer is the window's own.
+    bool sentInWindow = false;
     bool isGameResult = false;
     /// The last Confirm came to nothing, so standing bets must not be announced as its success.
     bool refused = false;

@@ -266,6 +266,46 @@ TEST_F(InsuranceWindow, TheMainAnswerSettlesOnlyTheMainOrder) {
     }
 }
 
+TEST_F(InsuranceWindow, TheMainOrdersOwnAnswerIsShownAfterAStrayOne) {
+    answer();
+    send("setPlaceBet", {"3OverCredit"});
+    EXPECT_EQ(statusLine(), status("OverCredit"));
+    confirmAmounts({{"BankerAmt", 100}});
+    EXPECT_EQ(statusLine(), status("OverCredit"));
+    EXPECT_EQ(betAmount(), "100");
+}
+
+TEST_F(InsuranceWindow, AnErrorReplySettlesNeitherOrder) {
+    placeAndConfirm("InsBanker");
+    send("setAskRoute", {"3BetStop"});
+    EXPECT_EQ(alertText(), shown("BetStop"));
+    closeAlert();
+    confirmAmounts({{"BankerAmt", 100}});
+    EXPECT_EQ(stack("Player"), 50);
+    EXPECT_EQ(stack("InsBanker"), 10);
+    EXPECT_EQ(betAmount(), "160");
+
+    answer();
+    EXPECT_EQ(stack("Player"), 0) << "until the list that follows the main answer";
+    EXPECT_EQ(stack("InsBanker"), 10);
+    answer();
+    EXPECT_EQ(stack("InsBanker"), 0);
+}
+
+TEST_F(InsuranceWindow, NothingSaysABetIsBeingSentAfterItsRound) {
+    answer();
+    placeAndConfirm("InsBanker");
+    send("stopBetInsurance", {"0"});
+    EXPECT_EQ(statusLine(), status("BetSubmitting")) << "its answer may still come";
+
+    send("showGameResult", {"0201"});
+    EXPECT_EQ(stack("InsBanker"), 0);
+    EXPECT_EQ(statusLine(), "");
+    advance(4s);
+    EXPECT_THAT(markers(), testing::Not(IsEmpty()));
+    EXPECT_EQ(statusLine(), "");
+}
+
 TEST_F(InsuranceWindow, ClearTakesBackOnlyTheInsurance) {
     tapSpot("InsBanker");
     tap("btnClear");
@@ -296,6 +336,39 @@ TEST_F(InsuranceWindow, AResultEndsTheWindowIfItsStopNeverCame) {
     EXPECT_FALSE(takesChips("InsBanker"));
     EXPECT_EQ(stack("InsBanker"), 0);
     EXPECT_EQ(caps(), "|");
+}
+
+TEST_F(InsuranceTable, LaidInsuranceKeepsToTheOfferOfTheLatestAmounts) {
+    // The insured bet is refused and listed away, or a later list confirms less of it.
+    const struct {
+        double banker;
+        int chips;
+        const char* caps;
+        double kept;
+    } cases[] = {{0, 5, "|$ 0", 0}, {60, 5, "|$ 30", 0}, {60, 3, "|$ 30", 30}};
+    for (const auto& [banker, chips, shownCaps, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << "Banker " << banker << ", " << chips << " chips");
+        startBetting();
+        placeAndConfirm("Banker", 10);
+        confirmAmounts({{"BankerAmt", 100}});
+        stopBetting();
+        offer("BI&2");
+        tapSpot("InsBanker", chips);
+        send("setPlaceBet", {banker > 0 ? "0" : "3OverCredit"});
+        confirmAmounts({{"BankerAmt", banker}});
+        EXPECT_EQ(caps(), shownCaps);
+        EXPECT_EQ(takesChips("InsBanker"), banker > 0);
+        EXPECT_EQ(stack("InsBanker"), kept);
+        EXPECT_EQ(betAmount(), QString::number(banker + kept));
+
+        server.table().takeCalls();
+        tap("btnConfirm");
+        EXPECT_EQ(orders(), kept > 0 ? QStringList{"BI 30"} : QStringList{});
+        if (isShown("tfMsg"))
+            closeAlert();
+        send("showGameResult", {"0201"});
+        advance(30s);
+    }
 }
 
 TEST_F(InsuranceTable, AWindowLeftOpenTakesNoChipsInTheNextRound) {

@@ -22,6 +22,7 @@ BacInsBetPlace::BacInsBetPlace(SoundManager& sounds)
 void BacInsBetPlace::offerInsurance(const fms::Insurance& offer, const QString& letter) {
     resetInsurance();
     insBetChipContainer.setOddInsurance(offer.odd);
+    insBetChipContainer.keepToOffer(offer.code);
     if (offer.code.isEmpty())
         return;
 

@@ -40,7 +40,8 @@ public:
     explicit BacInsBetPlace(control::SoundManager& sounds);
     control::SpokenResult& resultControl() const override { return bacInsResultControl; }
 
-    /// Shows the offer in place of any earlier one. Its spot takes chips if there is a bet to insure.
+    /// Shows the offer in place of any earlier one. Its spot takes chips if there is a bet to insure, and
+    /// what is laid and not sent keeps to the offer.
     void offerInsurance(const fms::Insurance& offer, const QString& letter);
     /// Takes away the buttons, the odds and the caps.
     void resetInsurance();

@@ -18,11 +18,20 @@ struct BacaratInsMapBetCode {
     }
 };
 
+const std::vector<Spot> spots{{"InsPlayer", "PI"}, {"InsBanker", "BI"}};
+
 } // namespace
 
 InsBetChipContainer::InsBetChipContainer(QQuickItem& art, SoundManager& sounds)
-    : GameChipContainer(art, sounds, {{"InsPlayer", "PI"}, {"InsBanker", "BI"}},
-                        BacaratInsMapBetCode::mapBetCode()) {}
+    : GameChipContainer(art, sounds, spots, BacaratInsMapBetCode::mapBetCode()) {}
+
+void InsBetChipContainer::keepToOffer(const QString& offered) {
+    for (const Spot& spot : spots) {
+        const double cap = sameName(spot.type, offered) ? getOddInsurance(spot.type) : 0;
+        if (pendingOn(spot.type) > cap)
+            return clearUnsent();
+    }
+}
 
 double InsBetChipContainer::getUserBet(const QString& type) const {
     return confirmed() ? confirmed()->amountOn({.type = sideOf(type)}) : 0;

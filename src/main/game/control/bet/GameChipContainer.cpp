@@ -137,6 +137,12 @@ double GameChipContainer::pendingTotal() const {
     return roundToCents(sum);
 }
 
+double GameChipContainer::pendingOn(const QString& type) const {
+    const auto row = std::ranges::find_if(betConfirmArray,
+                                          [&](const Row& each) { return sameName(each.spot.type, type); });
+    return row == betConfirmArray.end() ? 0 : row->stack->betCurrent();
+}
+
 BetOrder GameChipContainer::pendingStakes() const {
     BetOrder pending;
     for (const Row& row : betConfirmArray) {

@@ -49,10 +49,11 @@ public:
     /// confirmed amounts may or may not hold them already, so each spot then shows the larger of its
     /// confirmed amount and what it showed when the order went out.
     void markSent();
-    bool awaitsAnswer() const { return sent; }
     /// What the stacks show, in two parts: the confirmed amounts, and what they show beyond them.
     double confirmedTotal() const;
     double pendingTotal() const;
+    /// What the spot of this type shows beyond its confirmed amount.
+    double pendingOn(const QString& type) const;
 
     /// Nothing until the round's first list has come.
     const std::optional<BetAmtList>& confirmed() const { return betAmtArray; }

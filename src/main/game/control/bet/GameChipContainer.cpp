@@ -9,6 +9,14 @@ namespace orvane::game::control {
 namespace {
 constexpr platform::Motion flight{700ms};
 constexpr qreal scaleAtDealer = 0.3;
+
+/// The row of the spot of this type, or null.
+template <typename Rows>
+auto* findRow(Rows& rows, const QString& type) {
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& each) { return sameName(each.spot.type, type); });
+    return row == rows.end() ? nullptr : &*row;
+}
 } // namespace
 
 GameChipContainer::GameChipContainer(QQuickItem& art, SoundManager& sounds, const std::vector<Spot>& spots,
@@ -40,7 +48,7 @@ void GameChipContainer::fitUnder(const QQuickItem& row) {
 
 void GameChipContainer::viewBetChip(const QString& type, double maxBet, double chipValue) {
     sounds.play("AddChip");
-    Row* row = rowOf(type);
+    Row* row = findRow(betConfirmArray, type);
     if (!row)
         return;
 
@@ -138,9 +146,8 @@ double GameChipContainer::pendingTotal() const {
 }
 
 double GameChipContainer::pendingOn(const QString& type) const {
-    const auto row = std::ranges::find_if(betConfirmArray,
-                                          [&](const Row& each) { return sameName(each.spot.type, type); });
-    return row == betConfirmArray.end() ? 0 : row->stack->betCurrent();
+    const Row* row = findRow(betConfirmArray, type);
+    return row ? row->stack->betCurrent() : 0;
 }
 
 BetOrder GameChipContainer::pendingStakes() const {
@@ -150,12 +157,6 @@ BetOrder GameChipContainer::pendingStakes() const {
             pending.stakes.push_back({row.spot.betCode, row.betAmount});
     }
     return pending;
-}
-
-GameChipContainer::Row* GameChipContainer::rowOf(const QString& type) {
-    const auto row = std::ranges::find_if(betConfirmArray,
-                                          [&](const Row& each) { return sameName(each.spot.type, type); });
-    return row == betConfirmArray.end() ? nullptr : &*row;
 }
 
 void GameChipContainer::setPending(Row& row, const QString& amount) {

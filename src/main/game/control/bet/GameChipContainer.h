@@ -79,7 +79,6 @@ protected:
     virtual void onOverLimit(Row& row, double limit);
 
 private:
-    Row* rowOf(const QString& type);
     BetOrder pendingStakes() const;
     void setPending(Row& row, const QString& amount);
     /// What the spot shows of the order that is out, beyond `confirmed`.

@@ -89,14 +89,16 @@ protected:
     void answer() {
         const Amounts mainBefore = pending(false);
         const Amounts insuranceBefore = pending(true);
-        const Amounts inFlightBefore = pending(false, true);
+        const Amounts mainInFlightBefore = pending(false, true);
+        const Amounts insuranceInFlightBefore = pending(true, true);
         const QString statusBefore = statusLine();
         if (random.bounded(5) == 0) {
             send("setAskRoute", {"3BetStop"});
             EXPECT_EQ(alertText(), game.code == "RO" ? "3BetStop" : shown("BetStop"));
             EXPECT_EQ(pending(false), mainBefore);
             EXPECT_EQ(pending(true), insuranceBefore);
-            EXPECT_EQ(pending(false, true), inFlightBefore);
+            EXPECT_EQ(pending(false, true), mainInFlightBefore);
+            EXPECT_EQ(pending(true, true), insuranceInFlightBefore);
             return;
         }
         const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));

@@ -243,6 +243,42 @@ TEST_P(ServerOrder, AnErrorReplyIsNoBetsAnswer) {
     }
 }
 
+/// At the tables that answer the error replies of other calls; Roulette only alerts them.
+class ErrorReply : public ServerOrder {};
+
+std::vector<Game> answeringErrorReplies() {
+    std::vector<Game> answering;
+    std::ranges::copy_if(games, std::back_inserter(answering),
+                         [](const Game& each) { return each.code != "RO"; });
+    return answering;
+}
+
+TEST_P(ErrorReply, LeavesTheBarLockedWhileAnOrderIsOut) {
+    // The last round's bet, smaller than the order that will be out, is what Rebet would lay.
+    startBetting();
+    listAmounts(30);
+    finishRound();
+    const Game::Spot& other = game.spots.at(1);
+
+    sendHundred();
+    server.table().takeCalls();
+    send("setAskRoute", {"3BetStop"});
+    closeAlert();
+    EXPECT_FALSE(item("btnConfirm").isEnabled());
+    tap("btnRebet");
+    expectStaked(100);
+    tapSpot(other.type);
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), testing::IsEmpty());
+    EXPECT_EQ(alertText(), "");
+
+    answer();
+    EXPECT_TRUE(item("btnConfirm").isEnabled());
+    listAmounts(100);
+    expectStaked(100);
+    EXPECT_EQ(stack(other.type), 0) << "laid while the order was out, as at every answer";
+}
+
 TEST_P(ServerOrder, ARepeatedAnswerLeavesWhatThePlayerHasLaid) {
     sendHundred();
     answer();
@@ -279,6 +315,8 @@ TEST_P(ServerOrder, ATapOverTheLimitNeverDrawsASpotSmaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerOrder, testing::ValuesIn(games), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, ErrorReply, testing::ValuesIn(answeringErrorReplies()),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace orvane::test

@@ -42,7 +42,7 @@ void BettingDesk::watch(const GameChipContainer& stacks) {
 void BettingDesk::openWindow() {
     inSideWindow = false;
     answeredInWindow = false;
-    sentInWindow = false;
+    sentInRound = false;
     resetRound();
     refused = false;
     askConfirmedAmounts();
@@ -55,8 +55,6 @@ void BettingDesk::openSideWindow() {
     closeWindow();
     inSideWindow = true;
     answeredInWindow = false;
-    // A main order that went out late is often answered in this window.
-    sentInWindow = !ordersOut.empty();
     showControls(true);
 }
 
@@ -74,7 +72,7 @@ void BettingDesk::askConfirmedAmounts() {
 
 void BettingDesk::noteGameResult() {
     answeredInWindow = false;
-    sentInWindow = false;
+    sentInRound = false;
     isGameResult = true;
     if (ordersOut.empty())
         return;
@@ -142,7 +140,7 @@ void BettingDesk::send(GameChipContainer& stacks, PlaceBet placeBet) {
     const BetOrder order = stacks.order();
     stacks.markSent();
     ordersOut.push_back(&stacks);
-    sentInWindow = true;
+    sentInRound = true;
     refused = false;
     showStatus(sendingKey);
     std::invoke(placeBet, link, order.codes(), order.amounts());
@@ -159,9 +157,10 @@ void BettingDesk::showAlert(const QString& key) {
 }
 
 void BettingDesk::onAnswer(const QString& key) {
-    // Answers carry no round. One that comes before the window has sent anything is a repeat, or the late
-    // answer of an order that ended with its round, and says nothing of this window.
-    if (!sentInWindow)
+    // Answers carry no round. One that comes before anything has gone out in this round, or after its
+    // result, is a repeat or the late answer of an order that ended with an earlier round, and says nothing
+    // of this one.
+    if (!sentInRound)
         return askConfirmedAmounts();
     answeredInWindow = true;
     refused = key != "BetSuccess";
@@ -187,19 +186,25 @@ void BettingDesk::onErrorReply(const QString& reply) {
                                                    {"3OverCredit", belowMinimumKey}};
     if (!alertKeys.contains(reply))
         return;
-    // These fail other calls, such as an ask: an order that is out still waits for its own answer.
+    // These fail other calls, such as an ask: an order that is out still waits for its own answer, and
+    // while a main one does, the bar stays as Confirm left it.
     refuse(alertKeys[reply]);
     answeredInWindow = false;
-    panels.bar.lockBet(true);
+    if (!isOut(mainStacks()))
+        panels.bar.lockBet(true);
     askConfirmedAmounts();
 }
 
 void BettingDesk::settleOldestOrder() {
     GameChipContainer& stacks = *ordersOut.front();
     ordersOut.pop_front();
-    stacks.clearBet();
+    stacks.settleOldestOrder();
     if (&stacks == &mainStacks())
         panels.bar.lockBet(true);
+}
+
+bool BettingDesk::isOut(const GameChipContainer& stacks) const {
+    return std::ranges::find(ordersOut, &stacks) != ordersOut.end();
 }
 
 void BettingDesk::onConfirmedAmounts(const QString& json) {

@@ -96,9 +96,11 @@ private:
     void showAlert(const QString& key);
     void onAnswer(const QString& key);
     void onErrorReply(const QString& reply);
-    /// Answers come in the order of the calls, so one is for the oldest order that is out. It drops that
-    /// order's stacks' pending chips only.
+    /// Answers come in the order of the calls, so one is for the oldest order that is out. Its stacks let
+    /// that order and what was laid on them since go; the other stacks keep theirs.
     void settleOldestOrder();
+    /// Whether an order of these stacks waits for its answer.
+    bool isOut(const GameChipContainer& stacks) const;
     void onConfirmedAmounts(const QString& json);
     void announce(const BetAmtList& list);
     /// Takes back what the open window's spots hold beyond what was sent.
@@ -125,9 +127,9 @@ private:
     std::deque<GameChipContainer*> ordersOut;
     bool inSideWindow = false;
     bool answeredInWindow = false;
-    /// An order has gone out in the window, or was still out when it opened, and the round's result has not
-    /// come since: until then, every answer is the window's own.
-    bool sentInWindow = false;
+    /// An order has gone out since the round's betting window opened, and the round's result has not come:
+    /// until then, every answer is the round's own, in the insurance window too.
+    bool sentInRound = false;
     bool isGameResult = false;
     /// The last Confirm came to nothing, so standing bets must not be announced as its success.
     bool refused = false;

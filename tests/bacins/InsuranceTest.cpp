@@ -275,6 +275,70 @@ TEST_F(InsuranceWindow, TheMainOrdersOwnAnswerIsShownAfterAStrayOne) {
     EXPECT_EQ(betAmount(), "100");
 }
 
+TEST_F(InsuranceTable, TheRoundsAnswersAreShownInTheInsuranceWindow) {
+    // A stray answer is taken for the Banker order in the betting window; its own answer comes in the
+    // insurance window, with the list that follows it.
+    const struct {
+        const char* stray;
+        const char* own;
+        double listed;
+        const char* shownKey;
+    } cases[] = {{"0", "3OverCredit", 0, "OverCredit"}, {"3OverCredit", "0", 100, "BetSuccess"}};
+    for (const auto& [stray, own, listed, shownKey] : cases) {
+        SCOPED_TRACE(testing::Message() << "stray " << stray << ", own " << own);
+        startBetting();
+        placeAndConfirm("Banker", 10);
+        send("setPlaceBet", {stray});
+        stopBetting();
+        offer("BI&2");
+
+        send("setPlaceBet", {own});
+        EXPECT_EQ(statusLine(), status(shownKey));
+        confirmAmounts({{"BankerAmt", listed}});
+        EXPECT_EQ(statusLine(), status(shownKey)) << "the list announces only an accepted bet";
+        EXPECT_EQ(stack("Banker"), listed);
+        EXPECT_EQ(betAmount(), QString::number(listed));
+        EXPECT_EQ(takesChips("InsBanker"), listed > 0);
+        send("stopBetInsurance", {"0"});
+        EXPECT_EQ(statusLine(), status(shownKey));
+
+        send("showGameResult", {"0201"});
+        advance(30s);
+        server.table().takeCalls();
+    }
+}
+
+TEST_F(InsuranceTable, InsuranceOutOnOneSideLeavesWhatIsLaidOnTheOtherToBeSent) {
+    startBetting();
+    confirmAmounts({{"PlayerAmt", 100}, {"BankerAmt", 100}});
+    stopBetting();
+    offer("PI&2");
+    placeAndConfirm("InsPlayer", 5);
+    send("stopBetInsurance", {"0"});
+    offer("BI&2");
+    tapSpot("InsBanker", 5);
+    EXPECT_EQ(betAmount(), "300");
+
+    confirmAmounts({{"PlayerAmt", 100}, {"BankerAmt", 100}});
+    EXPECT_EQ(stack("InsPlayer"), 50) << "its order is out";
+    EXPECT_EQ(stack("InsBanker"), 50) << "within the cap of 50";
+    EXPECT_EQ(betAmount(), "300");
+    server.table().takeCalls();
+    tap("btnConfirm");
+    EXPECT_THAT(orders(), ElementsAre("BI 50"));
+
+    // The answers come in the order of the calls.
+    send("setPlaceBet", {"0"});
+    EXPECT_EQ(stack("InsPlayer"), 0) << "until the list that follows its answer";
+    EXPECT_EQ(stack("InsBanker"), 50);
+    confirmAmounts({{"PlayerAmt", 100}, {"BankerAmt", 100}, {"PlayerInsAmt", 50}});
+    EXPECT_EQ(stack("InsPlayer"), 50);
+    EXPECT_EQ(stack("InsBanker"), 50);
+    EXPECT_EQ(betAmount(), "300");
+    send("setPlaceBet", {"0"});
+    EXPECT_EQ(stack("InsBanker"), 0);
+}
+
 TEST_F(InsuranceWindow, AnErrorReplySettlesNeitherOrder) {
     placeAndConfirm("InsBanker");
     send("setAskRoute", {"3BetStop"});

@@ -28,7 +28,7 @@ InsBetChipContainer::InsBetChipContainer(QQuickItem& art, SoundManager& sounds)
 void InsBetChipContainer::keepToOffer(const QString& offered) {
     for (const Spot& spot : spots) {
         const double cap = sameName(spot.type, offered) ? getOddInsurance(spot.type) : 0;
-        if (pendingOn(spot.type) > cap)
+        if (unsentOn(spot.type) > cap)
             return clearUnsent();
     }
 }

@@ -20,8 +20,9 @@ public:
     double getUserBet(const QString& type) const;
     /// The stake cap of that spot: the covered bet over the odd.
     double getOddInsurance(const QString& type) const;
-    /// Confirmed main amounts can close an offer or lower its cap. What is laid on a spot that is not on
-    /// offer, or beyond the cap of the one that is, is then taken back as a tap over the cap would be.
+    /// Confirmed main amounts can close an offer or lower its cap. What is laid and not sent on a spot that
+    /// is not on offer, or beyond the cap of the one that is, is then taken back as a tap over the cap would
+    /// be; an order that is out weighs nothing here, and stays.
     void keepToOffer(const QString& offered);
 
 private:

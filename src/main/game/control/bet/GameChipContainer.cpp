@@ -81,14 +81,16 @@ void GameChipContainer::rebet(const BetAmtList& saved) {
 }
 
 void GameChipContainer::clearBet() {
-    sent = false;
-    for (Row& row : betConfirmArray)
+    ordersOut = 0;
+    for (Row& row : betConfirmArray) {
+        row.stakesOut.clear();
         setPending(row, {});
+    }
     emit eBetValue();
 }
 
 void GameChipContainer::clearUnsent() {
-    if (!sent)
+    if (ordersOut == 0)
         return clearBet();
     for (Row& row : betConfirmArray) {
         row.addedSinceSent = 0;
@@ -108,23 +110,50 @@ void GameChipContainer::setBetAmt(const BetAmtList& list) {
     betAmtArray = list;
     for (const Row& row : betConfirmArray) {
         const double confirmed = list.amountOn(row.spot);
-        const double pending =
-            sent ? roundToCents(inFlight(row, confirmed) + row.addedSinceSent) : row.stack->betCurrent();
+        const double pending = ordersOut > 0 ? roundToCents(inFlight(row, confirmed) + row.addedSinceSent)
+                                             : row.stack->betCurrent();
         row.stack->changeChips(confirmed, pending);
     }
 }
 
 BetOrder GameChipContainer::order() const {
-    return sent ? BetOrder() : pendingStakes();
+    BetOrder unsent;
+    for (const Row& row : betConfirmArray) {
+        if (ordersOut > 0 && row.addedSinceSent > 0)
+            unsent.stakes.push_back({row.spot.betCode, libs::numberText(row.addedSinceSent)});
+        else if (ordersOut == 0 && row.stack->betCurrent() > 0)
+            unsent.stakes.push_back({row.spot.betCode, row.betAmount});
+    }
+    return unsent;
 }
 
 void GameChipContainer::markSent() {
-    sent = true;
     for (Row& row : betConfirmArray) {
-        // A spot outside the order follows the lists.
-        row.shownWhenSent = row.stack->betCurrent() > 0 ? row.stack->betTotal() : 0;
+        const double stake = ordersOut > 0 ? row.addedSinceSent : row.stack->betCurrent();
+        row.stakesOut.push_back(stake);
+        // A spot outside every order follows the lists.
+        if (stake > 0)
+            row.shownWhenSent = row.stack->betTotal();
+        else if (ordersOut == 0)
+            row.shownWhenSent = 0;
         row.addedSinceSent = 0;
     }
+    ++ordersOut;
+}
+
+void GameChipContainer::settleOldestOrder() {
+    if (ordersOut <= 1)
+        return clearBet();
+    --ordersOut;
+    for (Row& row : betConfirmArray) {
+        row.shownWhenSent = std::max(roundToCents(row.shownWhenSent - row.stakesOut.front()), 0.0);
+        row.stakesOut.pop_front();
+        if (std::ranges::all_of(row.stakesOut, [](double stake) { return stake == 0; }))
+            row.shownWhenSent = 0;
+        row.addedSinceSent = 0;
+        row.stack->changeChips(row.stack->betConfirm(), inFlight(row, row.stack->betConfirm()));
+    }
+    emit eBetValue();
 }
 
 double GameChipContainer::inFlight(const Row& row, double confirmed) {
@@ -145,24 +174,17 @@ double GameChipContainer::pendingTotal() const {
     return roundToCents(sum);
 }
 
-double GameChipContainer::pendingOn(const QString& type) const {
+double GameChipContainer::unsentOn(const QString& type) const {
     const Row* row = findRow(betConfirmArray, type);
-    return row ? row->stack->betCurrent() : 0;
-}
-
-BetOrder GameChipContainer::pendingStakes() const {
-    BetOrder pending;
-    for (const Row& row : betConfirmArray) {
-        if (row.stack->betCurrent() > 0)
-            pending.stakes.push_back({row.spot.betCode, row.betAmount});
-    }
-    return pending;
+    if (!row)
+        return 0;
+    return ordersOut > 0 ? row->addedSinceSent : row->stack->betCurrent();
 }
 
 void GameChipContainer::setPending(Row& row, const QString& amount) {
     row.betAmount = amount;
     row.stack->changeChips(row.stack->betConfirm(), libs::toNumber(amount));
-    if (sent) {
+    if (ordersOut > 0) {
         const double sentPart = inFlight(row, row.stack->betConfirm());
         row.addedSinceSent = std::max(roundToCents(row.stack->betCurrent() - sentPart), 0.0);
     }

@@ -5,6 +5,7 @@
 #include "main/game/control/chip/ChipContainer.h"
 #include "platform/display/Tween.h"
 
+#include <deque>
 #include <list>
 
 namespace orvane::game::control {
@@ -43,17 +44,20 @@ public:
     void setBetAmt(const BetAmtList& list);
     void getWinLoseAmt(const std::vector<WinLose>& list);
 
-    /// The pending amounts; none while they wait for the server's answer.
+    /// What is laid and not sent, as it will be sent.
     BetOrder order() const;
-    /// The pending stacks stay in view, but are not offered by `order` again. Until the answer, a list of
-    /// confirmed amounts may or may not hold them already, so each spot then shows the larger of its
-    /// confirmed amount and what it showed when the order went out.
+    /// The order goes out: its stacks stay in view, but are not offered by `order` again. Until the answer,
+    /// a list of confirmed amounts may or may not hold it already, so each spot of the order then shows the
+    /// larger of its confirmed amount and what it showed when the order went out.
     void markSent();
+    /// The answer to the oldest order that is out has come: its stakes and what was laid since leave the
+    /// stacks, and any later order stays in view.
+    void settleOldestOrder();
     /// What the stacks show, in two parts: the confirmed amounts, and what they show beyond them.
     double confirmedTotal() const;
     double pendingTotal() const;
-    /// What the spot of this type shows beyond its confirmed amount.
-    double pendingOn(const QString& type) const;
+    /// What is laid on the spot of this type and not sent.
+    double unsentOn(const QString& type) const;
 
     /// Nothing until the round's first list has come.
     const std::optional<BetAmtList>& confirmed() const { return betAmtArray; }
@@ -69,9 +73,12 @@ protected:
         ChipContainer* stack;
         /// The pending amount as it will be sent.
         QString betAmount;
-        /// While an order is out: what the spot showed when it went out, and what was added since.
+        /// While orders are out: what the spot showed when the latest of them on it went out, less the
+        /// stakes of those settled since; and what was added since the latest went out.
         double shownWhenSent = 0;
         double addedSinceSent = 0;
+        /// What each order that is out, oldest first, stakes on the spot.
+        std::deque<double> stakesOut;
     };
 
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
@@ -79,9 +86,8 @@ protected:
     virtual void onOverLimit(Row& row, double limit);
 
 private:
-    BetOrder pendingStakes() const;
     void setPending(Row& row, const QString& amount);
-    /// What the spot shows of the order that is out, beyond `confirmed`.
+    /// What the spot shows of the orders that are out, beyond `confirmed`.
     static double inFlight(const Row& row, double confirmed);
     void payOut(const ChipContainer& spot, double amount);
     void sweep(ChipContainer& spot);
@@ -91,7 +97,8 @@ private:
     std::vector<Row> betConfirmArray;
     std::vector<WinCode> mapBetCode;
     std::optional<BetAmtList> betAmtArray;
-    bool sent = false;
+    /// How many orders wait for their answers.
+    std::size_t ordersOut = 0;
     RebetAmounts rebetAmounts = RebetAmounts::AsSaved;
     std::vector<std::unique_ptr<ChipContainer>> winnings;
     std::list<platform::Tween> flights;

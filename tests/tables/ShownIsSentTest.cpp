@@ -23,14 +23,16 @@ protected:
         case 1:
             stopBetting();
             expectOnlyWhatWasSentInFlight();
-            return expectNothingPending();
+            return expectNothingLaid();
         case 2:
             return advance(Millis(random.bounded(4000)));
         case 3:
             return showResult();
         case 4:
-        case 5:
             return answer();
+        case 5:
+            // It fails another call, such as an ask.
+            return random.bounded(2) == 0 ? errorReply() : answer();
         case 6:
         case 7:
             return listAmounts();
@@ -54,16 +56,16 @@ protected:
 
     void onNewWindow() {
         out.clear();
-        sentInWindow = false;
+        sentInRound = false;
         offered.reset();
-        expectNothingPending();
+        expectNothingLaid();
     }
 
     /// Ends the window if it is still open, and with it every order that was not answered.
     void showResult() {
         send("showGameResult", {game.resultText});
         out.clear();
-        sentInWindow = false;
+        sentInRound = false;
         EXPECT_FALSE(takesBets());
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
@@ -85,38 +87,50 @@ protected:
     }
 
     /// An answer settles the oldest order that is out, and leaves all else as it was. Once an order has gone
-    /// out in its window, it says what it says. An error reply of another call is no answer.
+    /// out in its round, it says what it says. An error reply of another call is no answer.
     void answer() {
-        const Amounts mainBefore = pending(false);
-        const Amounts insuranceBefore = pending(true);
-        const Amounts mainInFlightBefore = pending(false, true);
-        const Amounts insuranceInFlightBefore = pending(true, true);
+        const Amounts mainBefore = laid(false);
+        const Amounts insuranceBefore = laid(true);
         const QString statusBefore = statusLine();
-        if (random.bounded(5) == 0) {
-            send("setAskRoute", {"3BetStop"});
-            EXPECT_EQ(alertText(), game.code == "RO" ? "3BetStop" : shown("BetStop"));
-            EXPECT_EQ(pending(false), mainBefore);
-            EXPECT_EQ(pending(true), insuranceBefore);
-            EXPECT_EQ(pending(false, true), mainInFlightBefore);
-            EXPECT_EQ(pending(true, true), insuranceInFlightBefore);
-            return;
-        }
         const QString reply = QStringList{"0", "0", "3OverCredit"}.at(random.bounded(3));
         send("setPlaceBet", {reply});
         expectShownAnswer(reply, statusBefore);
         if (out.empty()) {
-            EXPECT_EQ(pending(false), mainBefore);
-            EXPECT_EQ(pending(true), insuranceBefore);
+            EXPECT_EQ(laid(false), mainBefore);
+            EXPECT_EQ(laid(true), insuranceBefore);
             return;
         }
-        const bool insurance = out.front().insurance;
+        const Order settled = out.front();
         out.pop_front();
-        EXPECT_TRUE(pending(insurance).isEmpty());
-        EXPECT_EQ(pending(!insurance), insurance ? mainBefore : insuranceBefore);
+        // What the later orders show on a spot included the settled stake.
+        for (Order& later : out) {
+            for (const auto& [code, stake] : settled.sent.asKeyValueRange()) {
+                if (later.insurance == settled.insurance && later.shownWhenSent.contains(code))
+                    later.shownWhenSent[code] =
+                        std::max(roundToCents(later.shownWhenSent[code] - stake), 0.0);
+            }
+        }
+        EXPECT_TRUE(laid(settled.insurance).isEmpty());
+        EXPECT_EQ(laid(!settled.insurance), settled.insurance ? mainBefore : insuranceBefore);
+    }
+
+    /// It changes nothing on the board, and while a main order is out, the bar stays as Confirm left it.
+    void errorReply() {
+        const Amounts before = board();
+        const bool barBefore = barEnabled();
+        send("setAskRoute", {"3BetStop"});
+        if (game.code == "RO") {
+            EXPECT_EQ(alertText(), "3BetStop");
+            EXPECT_EQ(barEnabled(), barBefore);
+        } else {
+            EXPECT_EQ(alertText(), shown("BetStop"));
+            EXPECT_EQ(barEnabled(), isOut(false) ? barBefore : true);
+        }
+        EXPECT_EQ(board(), before);
     }
 
     void expectShownAnswer(const QString& reply, const QString& statusBefore) {
-        if (!sentInWindow) {
+        if (!sentInRound) {
             EXPECT_EQ(statusLine(), statusBefore) << "a stray answer";
             EXPECT_EQ(alertText(), "");
         } else if (reply == "0") {
@@ -143,24 +157,27 @@ protected:
         } else {
             offered = random.bounded(2) == 0 ? Offer{"PI", "Player", 1.5} : Offer{"BI", "Banker", 2};
             send("startBetInsurance", {offered->code + '&' + QString::number(offered->odd), 10});
-            // A main order that is still out belongs to the new window too.
-            sentInWindow = !out.empty();
         }
-        expectNothingPending();
+        expectNothingLaid();
     }
 
+    /// What the board shows beyond the orders that are out is what Confirm sends. Insurance is an order of
+    /// its own, and goes out only when no main bet is laid. While a main order is out in the betting
+    /// window, the bar is locked.
     void confirm() {
         if (!takesBets())
             return;
-        // Insurance is an order of its own, and goes out only when no main bet is on the board. While the
-        // main order is out, the bar is locked.
-        Amounts expected = pending(false);
+        const bool barTakesIt = item("btnConfirm").isEnabled();
+        if (isOut(false) && mainSpotsTakeChips()) {
+            EXPECT_FALSE(barTakesIt) << "a main order is out";
+        }
+        Amounts expected = laid(false);
         const bool reachesMinimum =
             std::ranges::all_of(expected, [](double amount) { return amount >= minimum; });
         const bool insurance = expected.isEmpty();
         if (insurance)
-            expected = pending(true);
-        if (!item("btnConfirm").isEnabled() || !reachesMinimum)
+            expected = laid(true);
+        if (!barTakesIt || !reachesMinimum)
             expected.clear();
 
         tap("btnConfirm");
@@ -169,9 +186,23 @@ protected:
             return;
         if (insurance)
             expectWithinTheOffer(expected);
-        out.push_back({insurance, shownOn(expected)});
-        sentInWindow = true;
+        out.push_back({insurance, expected, shownOn(expected)});
+        sentInRound = true;
         ++ordersSent;
+    }
+
+    /// Whether Confirm takes a tap, shown or not: the bar keeps its state while hidden.
+    bool barEnabled() {
+        const auto* confirm = stage.root().findChild<QQuickItem*>("btnConfirm");
+        return confirm && confirm->isEnabled();
+    }
+
+    bool mainSpotsTakeChips() {
+        return std::ranges::any_of(visibleBelow<platform::Button>(stage.root()), [this](const auto* button) {
+            return std::ranges::any_of(game.spots, [&](const Game::Spot& spot) {
+                return !isInsurance(spot) && spot.type == button->objectName();
+            });
+        });
     }
 
     /// Insurance goes out only on the side on offer, and up to the confirmed bet on it over the odd.
@@ -181,35 +212,62 @@ protected:
         EXPECT_LE(insurance.value(offered->code), roundToCents(listed.value(offered->side) / offered->odd));
     }
 
-    /// By bet code, what the stacks show beyond the confirmed amounts, and is not part of an order that is
-    /// out (or is, with `sent`): that stays in view until its answer.
-    Amounts pending(bool insurance, bool sent = false) {
+    static bool isInsurance(const Game::Spot& spot) { return spot.type.startsWith("Ins"); }
+
+    /// By bet code, what the stacks show.
+    Amounts board() {
+        Amounts amounts;
+        for (const Game::Spot& spot : game.spots)
+            amounts[spot.betCode] = named<ChipContainer>(spot.type).betTotal();
+        return amounts;
+    }
+
+    /// By bet code, what the player has laid and not sent: what a spot shows beyond its confirmed amount
+    /// and beyond what it showed when the latest order that is out on it went out, which stays in view
+    /// until the answer.
+    Amounts laid(bool insurance) {
         Amounts amounts;
         for (const Game::Spot& spot : game.spots) {
+            if (isInsurance(spot) != insurance)
+                continue;
             const auto& shownStack = named<ChipContainer>(spot.type);
-            const double beyond = roundToCents(shownStack.betTotal() - shownStack.betConfirm());
-            if (beyond != 0 && spot.type.startsWith("Ins") == insurance && isOut(insurance) == sent)
+            const double beyond =
+                roundToCents(shownStack.betTotal() - std::max(shownStack.betConfirm(), inView(spot.betCode)));
+            if (beyond != 0)
                 amounts[spot.betCode] = beyond;
         }
         return amounts;
+    }
+
+    /// What the orders that are out keep in view on a spot.
+    double inView(const QString& code) const {
+        double shown = 0;
+        for (const Order& order : out)
+            shown = order.shownWhenSent.value(code, shown);
+        return shown;
     }
 
     bool isOut(bool insurance) const {
         return std::ranges::find(out, insurance, &Order::insurance) != out.end();
     }
 
-    /// An order that is out shows on its own spots what they showed when it went out, or what has been
+    /// Each spot shows at least what the orders that are out stake on it.
+    void expectOrdersOutInView() {
+        for (const Game::Spot& spot : game.spots) {
+            double staked = 0;
+            for (const Order& order : out)
+                staked += order.sent.value(spot.betCode);
+            EXPECT_GE(named<ChipContainer>(spot.type).betTotal(), roundToCents(staked))
+                << spot.type.toStdString();
+        }
+    }
+
+    /// With nothing laid, a spot shows no more than the orders that are out keep in view, or what has been
     /// confirmed since.
     void expectOnlyWhatWasSentInFlight() {
         for (const Game::Spot& spot : game.spots) {
             const auto& shownStack = named<ChipContainer>(spot.type);
-            const bool insurance = spot.type.startsWith("Ins");
-            if (!isOut(insurance) || shownStack.betTotal() == shownStack.betConfirm())
-                continue;
-            const auto order = std::ranges::find(out, insurance, &Order::insurance);
-            EXPECT_TRUE(order->shownWhenSent.contains(spot.betCode)) << spot.type.toStdString();
-            EXPECT_LE(shownStack.betTotal(),
-                      std::max(shownStack.betConfirm(), order->shownWhenSent.value(spot.betCode)))
+            EXPECT_LE(shownStack.betTotal(), std::max(shownStack.betConfirm(), inView(spot.betCode)))
                 << spot.type.toStdString();
         }
     }
@@ -235,9 +293,9 @@ protected:
         return amounts;
     }
 
-    void expectNothingPending() {
-        EXPECT_TRUE(pending(false).isEmpty());
-        EXPECT_TRUE(pending(true).isEmpty());
+    void expectNothingLaid() {
+        EXPECT_TRUE(laid(false).isEmpty());
+        EXPECT_TRUE(laid(true).isEmpty());
     }
 
     void expectHonestStacks() {
@@ -251,6 +309,9 @@ protected:
 
     struct Order {
         bool insurance;
+        Amounts sent;
+        /// By bet code, what the spots of the order showed as it went out, less the stakes of the orders
+        /// before it that have been settled since.
         Amounts shownWhenSent;
     };
     struct Offer {
@@ -264,8 +325,8 @@ protected:
     Amounts listed;
     /// The orders that wait for their answers, oldest first, from what was sent and answered.
     std::deque<Order> out;
-    /// Since the window opened, and until the result.
-    bool sentInWindow = false;
+    /// Since the round's betting window opened, and until its result.
+    bool sentInRound = false;
     std::optional<Offer> offered;
     int ordersSent = 0;
 };
@@ -279,6 +340,7 @@ TEST_P(RandomPlay, WhatIsShownIsWhatIsSent) {
         if (isShown("tfMsg"))
             closeAlert();
         expectHonestStacks();
+        expectOrdersOutInView();
         ASSERT_TRUE(takeSent().isEmpty()) << "an order without a Confirm";
     }
     EXPECT_GT(ordersSent, 20);

@@ -81,16 +81,14 @@ void GameChipContainer::rebet(const BetAmtList& saved) {
 }
 
 void GameChipContainer::clearBet() {
-    ordersOut = 0;
-    for (Row& row : betConfirmArray) {
-        row.stakesOut.clear();
+    ordersOut.clear();
+    for (Row& row : betConfirmArray)
         setPending(row, {});
-    }
     emit eBetValue();
 }
 
 void GameChipContainer::clearUnsent() {
-    if (ordersOut == 0)
+    if (!isSent())
         return clearBet();
     for (Row& row : betConfirmArray) {
         row.addedSinceSent = 0;
@@ -110,46 +108,46 @@ void GameChipContainer::setBetAmt(const BetAmtList& list) {
     betAmtArray = list;
     for (const Row& row : betConfirmArray) {
         const double confirmed = list.amountOn(row.spot);
-        const double pending = ordersOut > 0 ? roundToCents(inFlight(row, confirmed) + row.addedSinceSent)
-                                             : row.stack->betCurrent();
+        const double pending =
+            isSent() ? roundToCents(inFlight(row, confirmed) + row.addedSinceSent) : row.stack->betCurrent();
         row.stack->changeChips(confirmed, pending);
     }
 }
 
 BetOrder GameChipContainer::order() const {
-    BetOrder unsent;
+    BetOrder laid;
     for (const Row& row : betConfirmArray) {
-        if (ordersOut > 0 && row.addedSinceSent > 0)
-            unsent.stakes.push_back({row.spot.betCode, libs::numberText(row.addedSinceSent)});
-        else if (ordersOut == 0 && row.stack->betCurrent() > 0)
-            unsent.stakes.push_back({row.spot.betCode, row.betAmount});
+        // Until the first order goes out, the amount is sent as it was written.
+        if (const double amount = unsent(row); amount > 0)
+            laid.stakes.push_back({row.spot.betCode, isSent() ? libs::numberText(amount) : row.betAmount});
     }
-    return unsent;
+    return laid;
 }
 
 void GameChipContainer::markSent() {
+    std::vector<double> stakes;
     for (Row& row : betConfirmArray) {
-        const double stake = ordersOut > 0 ? row.addedSinceSent : row.stack->betCurrent();
-        row.stakesOut.push_back(stake);
+        const double stake = stakes.emplace_back(unsent(row));
         // A spot outside every order follows the lists.
         if (stake > 0)
             row.shownWhenSent = row.stack->betTotal();
-        else if (ordersOut == 0)
+        else if (!isSent())
             row.shownWhenSent = 0;
         row.addedSinceSent = 0;
     }
-    ++ordersOut;
+    ordersOut.push_back(std::move(stakes));
 }
 
 void GameChipContainer::settleOldestOrder() {
-    if (ordersOut <= 1)
+    if (ordersOut.size() <= 1)
         return clearBet();
-    --ordersOut;
-    for (Row& row : betConfirmArray) {
-        row.shownWhenSent = std::max(roundToCents(row.shownWhenSent - row.stakesOut.front()), 0.0);
-        row.stakesOut.pop_front();
-        if (std::ranges::all_of(row.stakesOut, [](double stake) { return stake == 0; }))
-            row.shownWhenSent = 0;
+    const std::vector<double> settled = std::move(ordersOut.front());
+    ordersOut.pop_front();
+    for (std::size_t i = 0; i < betConfirmArray.size(); ++i) {
+        Row& row = betConfirmArray[i];
+        const bool staysOut =
+            std::ranges::any_of(ordersOut, [i](const auto& stakes) { return stakes[i] > 0; });
+        row.shownWhenSent = staysOut ? std::max(roundToCents(row.shownWhenSent - settled[i]), 0.0) : 0;
         row.addedSinceSent = 0;
         row.stack->changeChips(row.stack->betConfirm(), inFlight(row, row.stack->betConfirm()));
     }
@@ -176,15 +174,17 @@ double GameChipContainer::pendingTotal() const {
 
 double GameChipContainer::unsentOn(const QString& type) const {
     const Row* row = findRow(betConfirmArray, type);
-    if (!row)
-        return 0;
-    return ordersOut > 0 ? row->addedSinceSent : row->stack->betCurrent();
+    return row ? unsent(*row) : 0;
+}
+
+double GameChipContainer::unsent(const Row& row) const {
+    return isSent() ? row.addedSinceSent : row.stack->betCurrent();
 }
 
 void GameChipContainer::setPending(Row& row, const QString& amount) {
     row.betAmount = amount;
     row.stack->changeChips(row.stack->betConfirm(), libs::toNumber(amount));
-    if (ordersOut > 0) {
+    if (isSent()) {
         const double sentPart = inFlight(row, row.stack->betConfirm());
         row.addedSinceSent = std::max(roundToCents(row.stack->betCurrent() - sentPart), 0.0);
     }

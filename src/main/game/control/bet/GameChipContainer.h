@@ -77,8 +77,6 @@ protected:
         /// stakes of those settled since; and what was added since the latest went out.
         double shownWhenSent = 0;
         double addedSinceSent = 0;
-        /// What each order that is out, oldest first, stakes on the spot.
-        std::deque<double> stakesOut;
     };
 
     virtual double limitOf(const Spot& spot, double maxBet) const { return spot.limit(maxBet); }
@@ -86,6 +84,9 @@ protected:
     virtual void onOverLimit(Row& row, double limit);
 
 private:
+    bool isSent() const { return !ordersOut.empty(); }
+    /// What is laid on the row and not sent.
+    double unsent(const Row& row) const;
     void setPending(Row& row, const QString& amount);
     /// What the spot shows of the orders that are out, beyond `confirmed`.
     static double inFlight(const Row& row, double confirmed);
@@ -97,8 +98,8 @@ private:
     std::vector<Row> betConfirmArray;
     std::vector<WinCode> mapBetCode;
     std::optional<BetAmtList> betAmtArray;
-    /// How many orders wait for their answers.
-    std::size_t ordersOut = 0;
+    /// The orders that wait for their answers, oldest first, each as its stake on every row.
+    std::deque<std::vector<double>> ordersOut;
     RebetAmounts rebetAmounts = RebetAmounts::AsSaved;
     std::vector<std::unique_ptr<ChipContainer>> winnings;
     std::list<platform::Tween> flights;
